@@ -1,0 +1,8 @@
+#include "base/DebuggerOutput.h"
+
+#include <cstdio>
+
+void WriteDebuggerOutput(const char* text)
+{
+    std::fputs(text, stderr);
+}

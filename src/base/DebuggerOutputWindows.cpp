@@ -1,0 +1,8 @@
+#include "base/DebuggerOutput.h"
+
+#include <windows.h>
+
+void WriteDebuggerOutput(const char* text)
+{
+    OutputDebugStringA(text);
+}
