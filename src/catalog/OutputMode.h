@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+/// The first part of a render preset's address.
+enum EOutputMode : int32_t
+{
+    OUTPUT_INTERNAL_SPEAKERS = 0,
+    OUTPUT_HEADPHONES_SMALL = 1,
+    OUTPUT_EXTERNAL_SPEAKERS_SMALL = 2,
+    OUTPUT_HEADPHONES_MEDIUM = 3,
+    OUTPUT_EXTERNAL_SPEAKERS_MEDIUM = 4,
+    OUTPUT_HEADPHONES_LARGE = 5,
+    OUTPUT_EXTERNAL_SPEAKERS_LARGE = 6,
+    OUTPUT_SECOND_INTERNAL_SPEAKERS = 7
+};
