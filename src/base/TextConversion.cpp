@@ -21,3 +21,13 @@ std::string ToNarrow(std::wstring_view text, UINT codePage)
     convert(narrow.data(), narrow.size());
     return narrow;
 }
+
+bool ContainsNoCase(std::wstring_view text, std::wstring_view part)
+{
+    const auto lowered = [](std::wstring_view original) {
+        std::wstring copy(original);
+        CharLowerBuffW(copy.data(), static_cast<DWORD>(copy.size()));
+        return copy;
+    };
+    return lowered(text).find(lowered(part)) != std::wstring::npos;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string_view>
+
+/// Whether a program whose path contains the name, in any case, is recording from an active capture endpoint. A failing
+/// call ends the search. The calling thread must have entered COM.
+bool IsAppCapturing(std::wstring_view exeName);
