@@ -3,19 +3,7 @@
 // A preset's address is an output mode and a sound mode. Both travel as plain `int32_t`, since a preset set may hold
 // numbers that have no name here.
 
-#include <cstdint>
-
-enum EOutputMode : int32_t
-{
-    OUTPUT_INTERNAL_SPEAKERS = 0,
-    OUTPUT_HEADPHONES_SMALL = 1,
-    OUTPUT_EXTERNAL_SPEAKERS_SMALL = 2,
-    OUTPUT_HEADPHONES_MEDIUM = 3,
-    OUTPUT_EXTERNAL_SPEAKERS_MEDIUM = 4,
-    OUTPUT_HEADPHONES_LARGE = 5,
-    OUTPUT_EXTERNAL_SPEAKERS_LARGE = 6,
-    OUTPUT_SECOND_INTERNAL_SPEAKERS = 7
-};
+#include "catalog/OutputMode.h"
 
 /// The usual order in a render product's set. Other sets differ, so the panel goes by the presets' names.
 enum ESoundMode : int32_t
