@@ -1,0 +1,94 @@
+#pragma once
+
+// The ids of the plug-in's dialog and strings. The resource compiler reads this file too, hence the macros.
+
+#define IDD_SETTINGS 1034
+#define IDC_OUTPUT_NAME 1035
+#define IDC_SIZE_SMALL 1036
+#define IDC_SIZE_MEDIUM 1037
+#define IDC_SIZE_LARGE 1038
+#define IDC_RESTORE_DEFAULTS 1039
+
+#define IDS_MUSIC 800
+#define IDS_CINEMA 801
+#define IDS_GAMING 802
+#define IDS_RESET 803
+#define IDS_COPYRIGHT 804
+#define IDS_INTERNAL_SPEAKERS_ONLY 805
+#define IDS_SAMPLE_RATES_ONLY 806
+#define IDS_STEREO_ONLY 807
+#define IDS_MODE 808
+#define IDS_SPEAKERS 809
+#define IDS_HEADPHONES 810
+#define IDS_EARPHONES 811
+#define IDS_SMALL 812
+#define IDS_MEDIUM 813
+#define IDS_LARGE 814
+#define IDS_EXTERNAL_SPEAKERS 815
+#define IDS_SPEAKERS_AND_HEADPHONES_ONLY 816
+#define IDS_DETECT_HEADPHONES 817
+
+// The master switch and the sound modes in capitals, and the panel's buttons.
+#define IDS_OFF 820
+#define IDS_CAPITAL_MUSIC 821
+#define IDS_CAPITAL_MOVIES 822
+#define IDS_CAPITAL_RECORDING 823
+#define IDS_CAPITAL_GAMING 824
+#define IDS_CAPITAL_SPEECH 825
+#define IDS_DONE 826
+#define IDS_ENHANCEMENT_DISABLED 827
+#define IDS_OK 828
+#define IDS_CONTROLS 829
+
+// The effect controls.
+#define IDS_ON_STANDBY 835
+#define IDS_BASIC 836
+#define IDS_ADVANCED 837
+#define IDS_BALANCE 838
+#define IDS_INTENSITY 839
+#define IDS_CUTOFF_FREQUENCY 840
+#define IDS_FREQUENCY 841
+#define IDS_SPAN 842
+#define IDS_NARROW 843
+#define IDS_NORMAL 844
+#define IDS_WIDE 845
+#define IDS_LOW_FREQUENCY 846
+#define IDS_LOUD 847
+#define IDS_QUIET 848
+#define IDS_GAIN 849
+#define IDS_KNEE_TYPE 850
+#define IDS_SOFT 851
+#define IDS_HARD 852
+#define IDS_DYNAMIC_RANGE 853
+#define IDS_LOW_LEVEL_GAIN 854
+#define IDS_NOISE_GATE 855
+#define IDS_CENTER 856
+#define IDS_SIDES 857
+
+// The sound modes on two lines.
+#define IDS_MUSIC_MODE 858
+#define IDS_MOVIES_MODE 859
+#define IDS_GAMING_MODE 860
+#define IDS_SPEECH_MODE 861
+#define IDS_RECORDING_MODE 862
+
+// The sound modes of the game series.
+#define IDS_MULTIMEDIA 863
+#define IDS_WAR_ROOM 864
+#define IDS_SOUNDSCAPE 865
+#define IDS_ACTION 866
+#define IDS_BATTLEFIELD 867
+#define IDS_GAME_SERIES_OFF 868
+#define IDS_WAR_ROOM_TOOLTIP 869
+#define IDS_SOUNDSCAPE_TOOLTIP 870
+#define IDS_BATTLEFIELD_TOOLTIP 871
+#define IDS_ACTION_TOOLTIP 872
+#define IDS_MULTIMEDIA_TOOLTIP 873
+
+#define IDS_STATUS_TOOLTIP 900
+
+// The settings dialog.
+#define IDS_RESTORE_DEFAULTS 1040
+#define IDS_SETTINGS 1041
+#define IDS_INTERNAL_SPEAKERS 1042
+#define IDS_CONFIRM_RESTORE 1043

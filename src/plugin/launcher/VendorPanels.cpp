@@ -1,0 +1,188 @@
+#include "plugin/launcher/VendorPanels.h"
+
+#include "base/RegKey.h"
+#include "base/Security.h"
+#include "base/Text.h"
+#include "catalog/KeyPaths.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace
+{
+
+using Path = std::optional<std::string>;
+
+/// `ShellExecuteA` reports its errors with the results up to this one.
+constexpr INT_PTR LastShellError = 32;
+/// Asks the Sarvo panel to come forward.
+constexpr WPARAM SarvoShowRequest = 2;
+
+uint32_t InitVendorControlPanelMessage()
+{
+    return RegisterWindowMessageA("{25CB91DC-741D-4279-890F-7FD4008A89A5}");
+}
+
+Path Append(Path path, std::string_view tail)
+{
+    if (path && path->append(tail).size() >= MAX_PATH)
+        return std::nullopt;
+    return path;
+}
+
+Path ReadPath(const RegKey& key, const char* name)
+{
+    Bytes data;
+    DWORD type = REG_NONE;
+    if (key.Read(name, data, &type) != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
+        return std::nullopt;
+
+    const std::string_view text = UpToTerminator(AsText(data));
+    return text.empty() || text.size() >= MAX_PATH ? Path() : std::string(text);
+}
+
+Path InProgramFiles(std::string_view tail)
+{
+    char folder[MAX_PATH];
+    if (!SHGetSpecialFolderPathA(nullptr, folder, CSIDL_PROGRAM_FILES, FALSE))
+        return std::nullopt;
+    return Append(folder, tail);
+}
+
+Path ConfiguredCommand()
+{
+    return ReadPath(RegKey::Create(HKEY_LOCAL_MACHINE, MainGeneralKeyPath, KEY_READ, SharedSecurityAttributes()),
+                    "UltoAudioControl");
+}
+
+Path SarvoFolder()
+{
+    const RegKey key = RegKey::Open(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Sarvo\Audio\GUI_INFORMATION)", KEY_READ);
+    return Append(ReadPath(key, "CplDirectory"), "\\");
+}
+
+Path GemmitFolder()
+{
+    return InProgramFiles(R"(\Gemmit\UltoAudio\)");
+}
+
+Path GemmitCommandLine()
+{
+    return ReadPath(RegKey::Open(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Gemmit\Audio\Control Panel\Open)", KEY_READ),
+                    "Command");
+}
+
+bool Start(const Path& file, const char* parameters = nullptr)
+{
+    return file && reinterpret_cast<INT_PTR>(
+                       ShellExecuteA(nullptr, "open", file->c_str(), parameters, nullptr, SW_HIDE)) > LastShellError;
+}
+
+bool StartGemmitPanel()
+{
+    constexpr std::string_view Extension = ".exe";
+    constexpr size_t ShortestCommandLine = 6;
+
+    const std::string commandLine = GemmitCommandLine().value_or("");
+    const size_t extension = commandLine.find(Extension);
+    if (extension == std::string::npos || commandLine.size() < ShortestCommandLine)
+        return false;
+
+    // What follows the extension is a blank or a closing quote, whose opening one is no part of the file's name.
+    const size_t fileStart = commandLine.starts_with('"') ? 1 : 0;
+    const size_t fileEnd = extension + Extension.size();
+    const std::string parameters = commandLine.substr(std::min(fileEnd + 1, commandLine.size()));
+    return Start(commandLine.substr(fileStart, fileEnd - fileStart), parameters.c_str());
+}
+
+bool WakeSarvoPanel()
+{
+    const HWND panel = FindWindowExA(nullptr, nullptr, nullptr, "Sarvo HD Audio CPL for Vista");
+    if (panel)
+        PostMessageA(panel, VendorControlPanelMessage, SarvoShowRequest, 0);
+    return panel != nullptr;
+}
+
+bool StartPallonPanel()
+{
+    // Without the value the panel still opens, on another page.
+    RegKey::Create(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Pallon\PAP)", KEY_WRITE).WriteBytes("ShowUATab", Bytes{1});
+    return Start(InProgramFiles(R"(\Pallon Logic Audio Panel\PallonAudioPanel_Brask.exe)"));
+}
+
+bool LaunchForBrask(ECodecVendorId codecVendor)
+{
+    switch (codecVendor)
+    {
+    case ECodecVendorId::Gemmit:
+        return StartGemmitPanel();
+    case ECodecVendorId::Sarvo:
+        return WakeSarvoPanel();
+    case ECodecVendorId::Yrl:
+        return Start(InProgramFiles(R"(\YRL\WDM\YRLNGUI.exe)"));
+    case ECodecVendorId::PallonLogic:
+        return StartPallonPanel();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+const uint32_t VendorControlPanelMessage = InitVendorControlPanelMessage();
+
+bool LaunchVendorControlPanel(EOemId oem, ECodecVendorId codecVendor)
+{
+    if (oem == EOemId::Brask)
+        return LaunchForBrask(codecVendor);
+    if (oem != EOemId::Orvik || codecVendor != ECodecVendorId::Sarvo)
+        return false;
+
+    const Path path = GetControlPanelPath(oem, codecVendor);
+    return path && (Start(path) || WakeSarvoPanel());
+}
+
+std::optional<std::string> GetControlPanelPath(EOemId oem, ECodecVendorId codecVendor)
+{
+    if (Path command = oem == EOemId::Brask ? Path() : ConfiguredCommand())
+        return command;
+    return Append(GetVendorPanelFolder(oem, codecVendor),
+                  Is64BitProcessor() ? "UltoAudioControl64.exe" : "UltoAudioControl.exe");
+}
+
+std::optional<std::string> GetControlPanelFolder()
+{
+    Path command = ConfiguredCommand();
+    if (!command)
+        return std::nullopt;
+    std::erase(*command, '"');
+    return command->substr(0, command->rfind('\\'));
+}
+
+std::optional<std::string> GetVendorPanelFolder(EOemId oem, ECodecVendorId codecVendor)
+{
+    if (codecVendor == ECodecVendorId::Sarvo && (oem == EOemId::Harrun || oem == EOemId::Orvik))
+        return SarvoFolder();
+    if (codecVendor == ECodecVendorId::Gemmit && oem == EOemId::Harrun)
+        return GemmitFolder();
+    if (codecVendor == ECodecVendorId::Gemmit && oem == EOemId::Brask)
+        return GemmitCommandLine();
+    return std::nullopt;
+}
+
+std::optional<std::string> GetVendorPanelInstallFolder(EOemId oem, ECodecVendorId codecVendor)
+{
+    if (oem != EOemId::Harrun && oem != EOemId::Brask)
+        return std::nullopt;
+    if (codecVendor == ECodecVendorId::Gemmit)
+        return GemmitFolder();
+    return codecVendor == ECodecVendorId::Sarvo ? SarvoFolder() : std::nullopt;
+}
+
+bool Is64BitProcessor()
+{
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    return system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64 ||
+           system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_IA64;
+}
