@@ -1,0 +1,329 @@
+#include "channel/InterProcessComm.h"
+
+#include "base/Boundary.h"
+#include "base/Security.h"
+#include "catalog/SignalProcessingModes.h"
+#include "channel/ObjectNames.h"
+
+#include <process.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+constexpr std::string_view SyncSuffix = "_Sync";
+constexpr std::string_view MappingSuffix = "_Mem";
+constexpr std::string_view ReadySuffix = "_Ready";
+constexpr std::string_view ReadSuffix = "_Read";
+constexpr std::string_view ServerSuffix = "_Discovery_Server";
+constexpr std::string_view ClientSuffix = "_Discovery_Client";
+constexpr std::string_view ExclusiveSuffix = "_Exclusive";
+
+/// The first byte of the mapping is not used.
+constexpr uint32_t BufferOffset = 1;
+
+/// The modes that have listeners of their own. DEFAULT and RAW share one, whose names carry no mode.
+constexpr uint32_t NamedModeBits = ~GetDefaultModeBits();
+
+std::string WithMode(std::string name, std::string_view mode)
+{
+    if (!mode.empty())
+        name.append("_").append(mode);
+    return name;
+}
+
+KernelHandle CreateSharedEvent(const std::string& name, bool signalled = false)
+{
+    return KernelHandle(CreateEventA(SharedSecurityAttributes(), TRUE, signalled, name.c_str()));
+}
+
+/// Counts an abandoned mutex as acquired, which it is.
+bool WaitUntil(HANDLE object, ULONGLONG deadline)
+{
+    const ULONGLONG now = GetTickCount64();
+    const DWORD result = WaitForSingleObject(object, static_cast<DWORD>(deadline - std::min(now, deadline)));
+    if (result == WAIT_TIMEOUT)
+        OutputDebugStringA("TimeOut");
+    return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
+
+/// Waits until a listener has no packet to work on, and leaves its read event reset. The read event alone proves
+/// nothing, since it may answer a packet whose sender has given up.
+bool AwaitIdle(HANDLE readyEvent, HANDLE readEvent, ULONGLONG deadline)
+{
+    do
+    {
+        // Reset before looking: a listener that finishes after the look must still wake us.
+        ResetEvent(readEvent);
+        if (WaitForSingleObject(readyEvent, 0) == WAIT_TIMEOUT)
+            return true;
+    } while (WaitUntil(readEvent, deadline));
+    return false;
+}
+
+} // namespace
+
+CInterProcessComm::~CInterProcessComm()
+{
+    CInterProcessComm::Close();
+}
+
+bool CInterProcessComm::Init(const ChannelSettings& settings)
+{
+    if (m_nameStem.empty() && !BuildNames(settings))
+        return false;
+    m_settings = settings;
+
+    if (OpenBuffer() && OpenEvents() && (!m_settings.listen || StartListener()))
+        return true;
+    CInterProcessComm::Close();
+    return false;
+}
+
+void CInterProcessComm::Close()
+{
+    if (m_listenerThread)
+    {
+        SetEvent(m_stopEvent.get());
+        WaitForSingleObject(m_listenerThread.get(), INFINITE);
+    }
+    for (KernelHandle* handle : {&m_listenerThread, &m_stopEvent, &m_discoveryEvent, &m_mapping, &m_readyEvent,
+                                 &m_readEvent, &m_syncMutex, &m_exclusiveEvent})
+        CloseHandleAndClear(*handle);
+    m_buffer = {};
+    m_view.reset();
+    m_peers.clear();
+}
+
+bool CInterProcessComm::Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet)
+{
+    // An open sender learns all that CheckPeer would tell it from the probes of RefreshPeers.
+    if ((!IsOpen() || m_settings.listen) && !CheckPeer())
+        return false;
+    if (!IsOpen() || packet.size() > m_buffer.size())
+        return false;
+    RefreshPeers();
+    if (m_peers.empty())
+        return false;
+
+    const ULONGLONG deadline = GetTickCount64() + m_peers.size() * timeoutPerPeerMs;
+    if (!WaitUntil(m_syncMutex.get(), deadline))
+        return false;
+    const UniqueHandle<HANDLE, ReleaseMutex> lock(m_syncMutex.get());
+
+    if (Exchange(packet, deadline))
+        return true;
+    for (const auto& [name, peer] : m_peers)
+        ResetEvent(peer.readEvent.get());
+    return false;
+}
+
+bool CInterProcessComm::Exchange(std::span<uint8_t> packet, ULONGLONG deadline)
+{
+    const bool copy = !packet.empty() && packet.data() != m_buffer.data();
+
+    for (const auto& [name, peer] : m_peers)
+    {
+        if (!AwaitIdle(peer.readyEvent.get(), peer.readEvent.get(), deadline))
+            return false;
+    }
+    if (copy)
+        std::memmove(m_buffer.data(), packet.data(), packet.size());
+
+    for (const auto& [name, peer] : m_peers)
+        SetEvent(peer.readyEvent.get());
+    for (const auto& [name, peer] : m_peers)
+    {
+        if (!WaitUntil(peer.readEvent.get(), deadline) ||
+            !AwaitIdle(peer.readyEvent.get(), peer.readEvent.get(), deadline))
+            return false;
+    }
+    if (copy)
+        std::memmove(packet.data(), m_buffer.data(), packet.size());
+    return true;
+}
+
+std::span<uint8_t> CInterProcessComm::GetBuffer()
+{
+    return m_buffer;
+}
+
+uint32_t CInterProcessComm::GetBufferSize() const
+{
+    return static_cast<uint32_t>(m_buffer.size());
+}
+
+bool CInterProcessComm::CheckPeer()
+{
+    if (m_settings.listen)
+        return NamedEventExists(BuildDiscoveryName(false, {}));
+
+    const bool found = std::ranges::any_of(
+        GetPeerModes(), [&](const std::string& mode) { return NamedEventExists(BuildDiscoveryName(true, mode)); });
+    // A user may open a global mapping but not create one, so a sender that came before its listener is still closed.
+    if (found && !m_mapping)
+        Init(m_settings);
+    return found;
+}
+
+void CInterProcessComm::RefreshPeers()
+{
+    for (const std::string& mode : GetPeerModes())
+        UpdatePeer(BuildDiscoveryName(true, mode), mode);
+}
+
+void CInterProcessComm::UpdatePeer(const std::string& peerName, std::string_view peerMode)
+{
+    if (!NamedEventExists(peerName))
+    {
+        m_peers.erase(peerName);
+    }
+    else if (!m_peers.contains(peerName))
+    {
+        Peer peer{CreatePeerEvent(BuildName(ReadySuffix), peerMode), CreatePeerEvent(BuildName(ReadSuffix), peerMode)};
+        if (peer.readyEvent && peer.readEvent)
+            m_peers.emplace(peerName, std::move(peer));
+    }
+}
+
+bool CInterProcessComm::IsExclusiveActive() const
+{
+    return m_exclusiveEvent || !IsWriteAllowed();
+}
+
+bool CInterProcessComm::IsWriteAllowed() const
+{
+    return m_exclusiveEvent || m_nameStem.empty() || !NamedEventExists(BuildName(ExclusiveSuffix));
+}
+
+std::string CInterProcessComm::BuildObjectName(std::string_view base, std::string_view suffix, bool global)
+{
+    return QualifyObjectName(base, global).append(suffix);
+}
+
+bool CInterProcessComm::NamedEventExists(const std::string& name)
+{
+    return KernelHandle(OpenEventA(READ_CONTROL, FALSE, name.c_str())) != nullptr;
+}
+
+KernelHandle CInterProcessComm::CreateGlobalEvent(std::string_view name)
+{
+    return CreateSharedEvent(BuildObjectName(name, {}, true));
+}
+
+KernelHandle CInterProcessComm::CreatePeerEvent(const std::string& name, std::string_view mode)
+{
+    return CreateSharedEvent(WithMode(name, mode));
+}
+
+bool CInterProcessComm::BuildNames(const ChannelSettings& settings)
+{
+    m_nameStem = BuildObjectName(settings.baseName, {}, settings.global);
+    m_modeName = settings.modeBit & NamedModeBits ? TextOrEmpty(GetModeNameByBit(settings.modeBit)) : "";
+
+    for (const std::string& mode : GetPeerModes())
+    {
+        if (BuildDiscoveryName(true, mode).size() > MaxObjectNameLength)
+        {
+            m_nameStem.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CInterProcessComm::BuildName(std::string_view suffix) const
+{
+    return std::string(m_nameStem).append(suffix);
+}
+
+std::string CInterProcessComm::BuildDiscoveryName(bool listening, std::string_view mode) const
+{
+    return listening ? WithMode(BuildName(ServerSuffix), mode) : BuildName(ClientSuffix);
+}
+
+std::vector<std::string> CInterProcessComm::GetPeerModes() const
+{
+    if (m_nameStem.empty())
+        return {};
+    if (!m_modeName.empty() && !m_settings.listen)
+        return {m_modeName};
+
+    std::vector<std::string> modes = GetModeNames(NamedModeBits);
+    modes.emplace(modes.begin());
+    return modes;
+}
+
+bool CInterProcessComm::OpenBuffer()
+{
+    if (m_view)
+        return true;
+
+    m_syncMutex.reset(CreateMutexA(SharedSecurityAttributes(), FALSE, BuildName(SyncSuffix).c_str()));
+    m_mapping.reset(CreateFileMappingA(INVALID_HANDLE_VALUE, SharedSecurityAttributes(), PAGE_READWRITE, 0,
+                                       BufferOffset + m_settings.mappingSize, BuildName(MappingSuffix).c_str()));
+    if (!m_syncMutex || !m_mapping)
+        return false;
+
+    const size_t size = m_settings.viewSize != 0 ? m_settings.viewSize : m_settings.mappingSize;
+    m_view.reset(static_cast<uint8_t*>(MapViewOfFile(m_mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, BufferOffset + size)));
+    if (!m_view)
+        return false;
+    m_buffer = {m_view.get() + BufferOffset, size};
+    return true;
+}
+
+bool CInterProcessComm::OpenEvents()
+{
+    if (!IsOpen())
+    {
+        m_readEvent = CreatePeerEvent(BuildName(ReadSuffix), m_modeName);
+        m_readyEvent = CreatePeerEvent(BuildName(ReadySuffix), m_modeName);
+        if (!IsOpen())
+            return false;
+
+        // A listener that died may have left a packet unanswered. Drop it now: once this one is announced, a set
+        // event may be a new packet's.
+        if (m_settings.listen)
+            ResetEvent(m_readyEvent.get());
+        m_discoveryEvent = CreateSharedEvent(BuildDiscoveryName(m_settings.listen, m_modeName));
+    }
+    if (m_settings.exclusive && !m_exclusiveEvent)
+        m_exclusiveEvent = CreateSharedEvent(BuildName(ExclusiveSuffix), true);
+    return m_discoveryEvent && (m_exclusiveEvent || !m_settings.exclusive);
+}
+
+bool CInterProcessComm::StartListener()
+{
+    if (!m_stopEvent)
+        m_stopEvent.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (m_stopEvent && !m_listenerThread)
+        m_listenerThread.reset(
+            reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ListenerThreadProc, this, 0, nullptr)));
+    return m_listenerThread != nullptr;
+}
+
+unsigned CInterProcessComm::ListenerThreadProc(void* channel)
+{
+    static_cast<CInterProcessComm*>(channel)->ListenLoop();
+    return 0;
+}
+
+void CInterProcessComm::ListenLoop()
+{
+    const HANDLE events[] = {m_stopEvent.get(), m_readyEvent.get()};
+    for (;;)
+    {
+        const DWORD result = WaitForMultipleObjectsEx(std::size(events), events, FALSE, INFINITE, TRUE);
+        if (result == WAIT_IO_COMPLETION)
+            continue;
+        if (result != WAIT_OBJECT_0 + 1)
+            return;
+
+        CatchAll([&] { OnReceive(); });
+        ResetEvent(m_readyEvent.get());
+        SetEvent(m_readEvent.get());
+    }
+}
