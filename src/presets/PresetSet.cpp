@@ -210,6 +210,12 @@ bool CUltoAudioPresetSet::operator==(const CUltoAudioPresetSet& other) const
                               [](const auto& left, const auto& right) { return *left == *right; });
 }
 
+bool CUltoAudioPresetSet::Fail(std::string error)
+{
+    m_strError = std::move(error);
+    return false;
+}
+
 void CUltoAudioPresetSet::ClearHeader()
 {
     m_nProductType = PRODUCT_TYPE_RENDER;

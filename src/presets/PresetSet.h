@@ -83,6 +83,18 @@ public:
     /// Compares the presets, in order, and nothing else.
     bool operator==(const CUltoAudioPresetSet& other) const;
 
+    /// The flat blob holds only what a processor needs: each preset's modes, parameters and chunks.
+    /// Both writers give nothing when an id, a count, a size or a text does not fit its field.
+    std::optional<Bytes> WriteSVUXBlob() const;
+    /// Adds each record to the preset that `FindOrCreate` gives for its modes and the source. Data of another format
+    /// leaves the set as it is; a damaged record leaves the records before it. False too when the set ends up empty.
+    bool ReadSVUXBlob(ByteView data, std::string_view source, bool clear);
+
+    /// The sectioned blob holds the whole set, but for the title and the presets' plug-in names and sources.
+    std::optional<Bytes> WriteBPAUBlob() const;
+    /// Clears, when asked to, before it looks at the data. Damage leaves the whole presets that came before it.
+    bool ReadBPAUBlob(ByteView data, bool clear);
+
     std::string m_strName;
 
     // The product header.
@@ -104,7 +116,14 @@ public:
     std::string m_strError;
 
 private:
+    /// Sets the error text and gives false.
+    bool Fail(std::string error);
+
     void ClearHeader();
     CUltoAudioPreset& AddPreset();
     CUltoAudioPreset& AddPreset(int32_t output, int32_t sound, std::string_view source);
 };
+
+/// The sizes of the set's flat and sectioned blobs.
+size_t GetSVUXSize(const CUltoAudioPresetSet& set);
+size_t GetBPAUSize(const CUltoAudioPresetSet& set);
