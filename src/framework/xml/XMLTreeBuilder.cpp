@@ -1,0 +1,126 @@
+#include "framework/xml/XMLTreeBuilder.h"
+
+#include "base/Boundary.h"
+
+#include <expat.h>
+
+#include <climits>
+#include <memory>
+#include <utility>
+
+namespace kvXML
+{
+namespace
+{
+
+/// Trees are copied, compared and destroyed by recursion.
+constexpr size_t DEEPEST_NESTING = 256;
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view WHITE_SPACE = " \t\r\n";
+    const size_t first = text.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos)
+        return text.find_first_not_of(' ') == std::string_view::npos ? text : std::string_view();
+    return text.substr(first, text.find_last_not_of(WHITE_SPACE) + 1 - first);
+}
+
+Document Failure(const char* reason, unsigned long line)
+{
+    return {std::nullopt, KT_BAD_XML, reason, line};
+}
+
+} // namespace
+
+template <typename Step>
+void CXMLTreeBuilder::Dispatch(void* userData, Step step)
+{
+    auto& builder = *static_cast<CXMLTreeBuilder*>(userData);
+    // A stopped parser still reports the end of an empty element.
+    if (builder.m_failure)
+        return;
+    if (!CatchAll(false, [&] {
+            step(builder);
+            return true;
+        }))
+        builder.Fail(XML_ErrorString(XML_ERROR_NO_MEMORY));
+}
+
+Document CXMLTreeBuilder::Build(std::string_view text)
+{
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
+                                                                              XML_ParserFree);
+    if (!parser || text.size() > INT_MAX)
+        return Failure(XML_ErrorString(XML_ERROR_NO_MEMORY), 0);
+
+    *this = {};
+    m_parser = parser.get();
+    XML_SetUserData(m_parser, this);
+    XML_SetElementHandler(m_parser, startDocumentCallback, [](void* userData, const char*) {
+        Dispatch(userData, [](CXMLTreeBuilder& builder) { builder.EndElement(); });
+    });
+    XML_SetCharacterDataHandler(m_parser, [](void* userData, const char* characters, int length) {
+        Dispatch(userData, [&](CXMLTreeBuilder& builder) { builder.m_open.back().text.append(characters, length); });
+    });
+
+    const XML_Status status = XML_Parse(m_parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
+    m_parser = nullptr;
+    if (status == XML_STATUS_OK)
+        return {std::exchange(m_root, std::nullopt), KT_OK, {}, 0};
+    return Failure(m_failure ? m_failure : XML_ErrorString(XML_GetErrorCode(parser.get())),
+                   XML_GetCurrentLineNumber(parser.get()));
+}
+
+void CXMLTreeBuilder::startDocumentCallback(void* userData, const char* name, const char** attributes)
+{
+    Dispatch(userData, [&](CXMLTreeBuilder& builder) { builder.startDocument(name, attributes); });
+}
+
+void CXMLTreeBuilder::startDocument(const char* name, const char** attributes)
+{
+    m_open.clear();
+    m_buildingDone = false;
+    Open(m_root.emplace(name), name, attributes);
+    XML_SetStartElementHandler(m_parser, [](void* userData, const char* childName, const char** childAttributes) {
+        Dispatch(userData, [&](CXMLTreeBuilder& builder) { builder.StartElement(childName, childAttributes); });
+    });
+}
+
+void CXMLTreeBuilder::StartElement(const char* name, const char** attributes)
+{
+    if (m_open.size() == DEEPEST_NESTING)
+        return Fail("elements nested too deeply");
+    Open(m_open.back().element->AddChild(name), name, attributes);
+}
+
+void CXMLTreeBuilder::Open(CXMLElement& element, std::string_view name, const char** attributes)
+{
+    if (element.GetName() != name)
+        return Fail("element name too long");
+    for (; *attributes; attributes += 2)
+    {
+        element.SetAttrib(attributes[0], attributes[1]);
+        if (element.GetAttrib(attributes[0]) != attributes[1])
+            return Fail("attribute too long");
+    }
+    m_open.push_back({&element, {}});
+}
+
+void CXMLTreeBuilder::EndElement()
+{
+    const OpenElement& last = m_open.back();
+    const std::string_view text = Trimmed(last.text);
+    const bool onlySeparatesChildren = last.element->GetType() == CXMLElement::Type::Branch && text.starts_with(' ');
+    if (!onlySeparatesChildren)
+        last.element->SetText(text);
+    m_open.pop_back();
+    m_buildingDone = m_open.empty();
+}
+
+void CXMLTreeBuilder::Fail(const char* reason)
+{
+    m_failure = reason;
+    XML_StopParser(m_parser, XML_FALSE);
+}
+
+} // namespace kvXML
