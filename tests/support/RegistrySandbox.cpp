@@ -9,7 +9,7 @@ RegistrySandbox::RegistrySandbox() : m_path(Format("Software\\UltoAudioTests\\%l
 {
     // Process ids come round again, and a test that crashed has left its keys.
     RegDeleteKeyTree(HKEY_CURRENT_USER, m_path);
-    m_machine = RegKey::Create(HKEY_CURRENT_USER, m_path + "\\Machine", KEY_ALL_ACCESS);
+    m_machine = RegKey::Create(HKEY_CURRENT_USER, MachineKeyPath(), KEY_ALL_ACCESS);
     m_user = RegKey::Create(HKEY_CURRENT_USER, m_path + "\\User", KEY_ALL_ACCESS);
     if (!m_machine || !m_user || RegOverridePredefKey(HKEY_LOCAL_MACHINE, m_machine.Get()) != ERROR_SUCCESS ||
         RegOverridePredefKey(HKEY_CURRENT_USER, m_user.Get()) != ERROR_SUCCESS)

@@ -10,6 +10,9 @@ public:
     RegistrySandbox();
     ~RegistrySandbox();
 
+    /// Where another process finds this one's HKEY_LOCAL_MACHINE, below the real HKEY_CURRENT_USER.
+    std::string MachineKeyPath() const { return m_path + "\\Machine"; }
+
 private:
     std::string m_path;
     RegKey m_machine;

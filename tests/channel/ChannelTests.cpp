@@ -1,0 +1,267 @@
+#include "ChannelSupport.h"
+#include "catalog/SignalProcessingModes.h"
+#include "support/DebugOutputCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+
+using namespace testing;
+
+namespace
+{
+
+/// For an exchange that is meant to fail.
+constexpr DWORD BrieflyMs = 50;
+
+class Channel : public Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(sender.Init({.baseName = name})); }
+
+    bool Send(DWORD timeoutMs, Bytes packet) { return sender.Send(timeoutMs, packet); }
+    bool Exists(const char* suffix) const
+    {
+        return KernelHandle(OpenEventA(SYNCHRONIZE, FALSE, (stem + suffix).c_str())) != nullptr;
+    }
+    KernelHandle OpenSyncMutex() const
+    {
+        return KernelHandle(OpenMutexA(SYNCHRONIZE, FALSE, (stem + "_Sync").c_str()));
+    }
+
+    const std::string name = OwnChannelName();
+    const std::string stem = "Global\\" + name;
+    CInterProcessComm sender;
+};
+
+/// Adds one to the first byte of each packet.
+struct Incrementer : CInterProcessComm
+{
+    ~Incrementer() override { Close(); }
+    void OnReceive() override { ++GetBuffer()[0]; }
+};
+
+std::string RightsOf(HANDLE object)
+{
+    LocalMemory<void> descriptor;
+    LocalMemory<char> text;
+    GetSecurityInfo(object, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr,
+                    Out(descriptor));
+    ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor.get(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                         Out(text), nullptr);
+    return std::string(TextOrEmpty(text.get()));
+}
+
+} // namespace
+
+TEST_F(Channel, HoldsItsNamedObjectsWhileOpen)
+{
+    EXPECT_TRUE(Exists("_Ready") && Exists("_Read") && Exists("_Discovery_Client") && OpenSyncMutex());
+    EXPECT_FALSE(Exists("_Discovery_Server") || Exists("_Exclusive"));
+    EXPECT_THAT(RightsOf(RawEvent(stem + "_Ready").get()),
+                AllOf(HasSubstr(";LS)"), HasSubstr(";IU)"), Not(HasSubstr(";WD)"))));
+    ASSERT_EQ(sender.GetBufferSize(), 4096u);
+    sender.GetBuffer().front() = 7;
+    EXPECT_THAT(RawBlock(stem + "_Mem", 8193).Copy(0, 2), ElementsAre(0, 7));
+
+    sender.Close();
+    sender.Close();
+    EXPECT_FALSE(sender.IsOpen() || Exists("_Ready") || Exists("_Read") || Exists("_Discovery_Client") ||
+                 OpenSyncMutex() || RawBlock(stem + "_Mem", 1).existed);
+    EXPECT_EQ(sender.GetBufferSize(), 0u);
+}
+
+TEST_F(Channel, AListenerServesAForeignSender)
+{
+    const std::pair<uint32_t, std::string> modes[] = {{MODE_DEFAULT, ""},
+                                                      {MODE_RAW, ""},
+                                                      {0x80, ""},
+                                                      {ChannelSettings::NoMode, ""},
+                                                      {MODE_MEDIA, "_MEDIA"},
+                                                      {MODE_COMMUNICATION, "_COMMUNICATION"}};
+    for (const auto& [bit, suffix] : modes)
+    {
+        SCOPED_TRACE(bit);
+        const std::string local = "Local\\" + name + "L";
+        Incrementer listener;
+        ASSERT_TRUE(listener.Init({.baseName = name + "L",
+                                   .mappingSize = 100,
+                                   .viewSize = 0,
+                                   .listen = true,
+                                   .global = false,
+                                   .modeBit = bit}));
+        EXPECT_EQ(listener.GetBufferSize(), 100u);
+        EXPECT_TRUE(CInterProcessComm::NamedEventExists(local + "_Discovery_Server" + suffix));
+        EXPECT_FALSE(listener.CheckPeer());
+        const KernelHandle client = RawEvent(local + "_Discovery_Client");
+        EXPECT_TRUE(listener.CheckPeer());
+
+        const RawBlock memory(local + "_Mem", 101);
+        const KernelHandle ready = RawEvent(local + "_Ready" + suffix);
+        memory.bytes[1] = 41;
+        SetEvent(ready.get());
+        ASSERT_TRUE(IsSet(RawEvent(local + "_Read" + suffix), PatienceMs));
+        EXPECT_FALSE(IsSet(ready));
+        EXPECT_EQ(memory.bytes[1], 42);
+    }
+}
+
+TEST_F(Channel, FollowsListenersAsTheyComeAndGo)
+{
+    EXPECT_FALSE(CInterProcessComm().CheckPeer());
+    EXPECT_FALSE(sender.CheckPeer() || Send(PatienceMs, {9}));
+    EXPECT_EQ(sender.GetBuffer()[0], 0);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        {
+            Incrementer listener;
+            ASSERT_TRUE(listener.Init({.baseName = name, .listen = true, .modeBit = MODE_MOVIE}));
+            Bytes packet{1, 2};
+            EXPECT_TRUE(sender.Send(PatienceMs, packet));
+            EXPECT_THAT(packet, ElementsAre(2, 2));
+            EXPECT_TRUE(sender.Send(PatienceMs, sender.GetBuffer()));
+            EXPECT_EQ(sender.GetBuffer()[0], 3);
+        }
+        EXPECT_FALSE(Send(PatienceMs, {9}));
+        EXPECT_FALSE(Exists("_Ready_MOVIE"));
+        // The second round shows that a closed sender opens itself again.
+        sender.Close();
+    }
+}
+
+TEST_F(Channel, ClientsDoNotTakeEachOthersProbesForAListener)
+{
+    const auto probe = [&] {
+        CInterProcessComm client;
+        client.Init({.baseName = name});
+        int found = 0;
+        for (int round = 0; round < 300; ++round)
+            found += client.CheckPeer();
+        return found;
+    };
+    auto other = InBackground(probe);
+    EXPECT_EQ(probe() + other.get(), 0);
+}
+
+TEST_F(Channel, WaitsForEveryListenerOfItsMode)
+{
+    const RawProcessor plain;
+    const RawProcessor media("_MEDIA");
+
+    auto toBoth = InBackground([&] { return Send(PatienceMs, {1}); });
+    EXPECT_EQ(plain.Receive(1), Bytes{1});
+    EXPECT_EQ(media.Receive(1), Bytes{1});
+    plain.Acknowledge();
+    EXPECT_EQ(toBoth.wait_for(std::chrono::milliseconds(BrieflyMs)), std::future_status::timeout);
+    media.Acknowledge();
+    EXPECT_TRUE(toBoth.get());
+    EXPECT_FALSE(IsSet(plain.read) || IsSet(media.read));
+
+    CInterProcessComm mediaSender;
+    ASSERT_TRUE(mediaSender.Init({.baseName = name, .modeBit = MODE_MEDIA}));
+    Bytes packet{2};
+    auto toMedia = InBackground([&] { return mediaSender.Send(PatienceMs, packet); });
+    EXPECT_EQ(media.Receive(1), Bytes{2});
+    media.Acknowledge();
+    EXPECT_TRUE(toMedia.get());
+    EXPECT_FALSE(IsSet(plain.ready));
+}
+
+TEST_F(Channel, LeavesAPacketAloneWhileASlowListenerReadsIt)
+{
+    const RawProcessor processor;
+    DebugOutputCapture capture;
+    EXPECT_FALSE(Send(BrieflyMs, {1}));
+    EXPECT_THAT(capture.Take(), ElementsAre("TimeOut"));
+    EXPECT_FALSE(Send(BrieflyMs, {2}));
+    EXPECT_EQ(processor.Receive(1), Bytes{1});
+
+    auto next = InBackground([&] { return Send(PatienceMs, {3}); });
+    processor.Acknowledge();
+    EXPECT_EQ(processor.Receive(1), Bytes{3});
+    processor.Acknowledge();
+    EXPECT_TRUE(next.get());
+}
+
+TEST_F(Channel, DoesNotTakeALateAcknowledgementForItsOwn)
+{
+    const RawProcessor processor;
+    EXPECT_FALSE(Send(BrieflyMs, {1}));
+    processor.Acknowledge();
+    EXPECT_FALSE(Send(BrieflyMs, {2}));
+
+    // This time the listener is interrupted between the two halves of its acknowledgement.
+    ResetEvent(processor.ready.get());
+    auto next = InBackground([&] { return Send(10 * BrieflyMs, {3}); });
+    EXPECT_EQ(processor.Receive(1), Bytes{3});
+    SetEvent(processor.read.get());
+    EXPECT_FALSE(next.get());
+}
+
+TEST_F(Channel, KeepsOtherSendersOutButTakesOverAnAbandonedMutex)
+{
+    const RawProcessor processor;
+    const KernelHandle mutex = OpenSyncMutex();
+    std::promise<void> held, abandon;
+    std::thread other([&] {
+        WaitForSingleObject(mutex.get(), INFINITE);
+        held.set_value();
+        abandon.get_future().wait();
+    });
+    held.get_future().wait();
+    EXPECT_FALSE(Send(BrieflyMs, {1}));
+    EXPECT_EQ(processor.memory.bytes[1], 0);
+    abandon.set_value();
+    other.join();
+
+    auto sent = InBackground([&] { return Send(PatienceMs, {2}) && !Send(0, {3}) && !Send(0, {4}); });
+    EXPECT_EQ(processor.Receive(1), Bytes{2});
+    EXPECT_EQ(WaitForSingleObject(mutex.get(), 0), DWORD{WAIT_TIMEOUT});
+    processor.Acknowledge();
+    EXPECT_TRUE(sent.get());
+    // Released after success and failure alike, rather than abandoned with the thread.
+    EXPECT_EQ(WaitForSingleObject(mutex.get(), PatienceMs), WAIT_OBJECT_0);
+}
+
+TEST_F(Channel, RefusesWhatDoesNotFit)
+{
+    const RawProcessor processor;
+    EXPECT_FALSE(Send(PatienceMs, Bytes(4097, 1)));
+    EXPECT_FALSE(IsSet(processor.ready) || processor.memory.bytes[1] != 0);
+
+    const size_t room = 259 - std::string_view("Global\\_Discovery_Server_COMMUNICATION").size();
+    std::string longest = name;
+    longest.resize(room, 'x');
+    CInterProcessComm channel;
+    EXPECT_FALSE(channel.Init({.baseName = longest + 'x'}) || channel.IsOpen());
+    EXPECT_TRUE(channel.Init({.baseName = longest}));
+}
+
+TEST_F(Channel, AFailedInitLeavesNothingOpen)
+{
+    sender.Close();
+    KernelHandle squatter(CreateMutexA(nullptr, FALSE, (stem + "_Ready").c_str()));
+    EXPECT_FALSE(sender.Init({.baseName = name}));
+    EXPECT_FALSE(Exists("_Read") || OpenSyncMutex() || sender.GetBufferSize() != 0);
+
+    squatter.reset();
+    const RawProcessor processor;
+    EXPECT_TRUE(sender.CheckPeer());
+    EXPECT_TRUE(sender.IsOpen());
+}
+
+TEST_F(Channel, AnExclusiveSenderShutsTheOthersOut)
+{
+    EXPECT_TRUE(sender.IsWriteAllowed() && !sender.IsExclusiveActive());
+
+    CInterProcessComm owner;
+    ASSERT_TRUE(owner.Init({.baseName = name, .exclusive = true}));
+    EXPECT_TRUE(IsSet(RawEvent(stem + "_Exclusive")));
+    EXPECT_TRUE(owner.IsWriteAllowed() && owner.IsExclusiveActive());
+    EXPECT_TRUE(!sender.IsWriteAllowed() && sender.IsExclusiveActive());
+
+    owner.Close();
+    EXPECT_TRUE(sender.IsWriteAllowed());
+}
