@@ -1,5 +1,7 @@
 #include "presets/Preset.h"
 
+#include "presets/Comparisons.h"
+
 #include <algorithm>
 #include <map>
 
@@ -141,6 +143,6 @@ void CUltoAudioPreset::MergeByPriority(const CUltoAudioPreset& source)
 
 bool CUltoAudioPreset::operator==(const CUltoAudioPreset& other) const
 {
-    return m_ParamIDs == other.m_ParamIDs && m_ParamValues == other.m_ParamValues && m_ChunkIDs == other.m_ChunkIDs &&
-           m_Chunks == other.m_Chunks;
+    return SameIDList(m_ParamIDs, other.m_ParamIDs) && SameValueList(m_ParamValues, other.m_ParamValues) &&
+           SameIDList(m_ChunkIDs, other.m_ChunkIDs) && SameChunkList(m_Chunks, other.m_Chunks);
 }

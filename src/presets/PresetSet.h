@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presets/Preset.h"
+#include "presets/checker/RuleArguments.h"
 
 #include <map>
 #include <memory>
@@ -94,6 +95,65 @@ public:
     std::optional<Bytes> WriteBPAUBlob() const;
     /// Clears, when asked to, before it looks at the data. Damage leaves the whole presets that came before it.
     bool ReadBPAUBlob(ByteView data, bool clear);
+
+    // The checker's product profiles. Each runs all of its rules and gives a report with a line, ended by "\r\n", for
+    // every failure; an empty report means that the set passed. Whatever is not const sorts the parameters of the
+    // presets that it compares, and changes nothing else.
+
+    /// Version 3 with three sound modes for the internal speakers, and one preset for each other output.
+    std::string CheckUltoAudio3Named() const;
+    /// No set passes these two: they want UAAP_BYPASS_ALL in every preset, and leave no room for it among the seven
+    /// parameters of a VolumeOff sub-preset. The sound-mode sets 3 and 4 have the alternative names.
+    std::string CheckUltoAudio3x() const;
+    std::string CheckUltoAudio3(uint32_t soundModeSet) const;
+    std::string CheckUltoAudio4x();
+    /// Lets any sound mode be the default, and wants the all-off sub-presets to turn the upmix off.
+    std::string CheckUltoAudio4xB();
+    std::string CheckUltoVoicePro1() const;
+    std::string CheckUltoVoicePro2();
+    std::string CheckUltoVoiceProVideo();
+
+    // The render product's rules that give a report of their own.
+
+    /// Unless a preset is in discrete mode, its equaliser's active bands have to be the same left and right.
+    std::string CheckNonDiscreteEq() const;
+    /// All seven output modes have to be complete, with valid sub-presets, and no preset may mute or bypass.
+    std::string CheckOutputModes(int32_t soundModeCount, int32_t subTypeCount) const;
+    /// The internal speakers' sound modes have to bear the five names, in any order and letter case.
+    std::string CheckSoundModeNames(bool alternativeNames) const;
+
+    // The rules that add to a report. A result says that no line was added. For selectors, see `CPresetSelector`.
+
+    bool CheckVoiceProductType(std::string& report) const;
+    bool CheckVersion(std::string& report, uint32_t major, std::optional<uint32_t> minor) const;
+    /// The first four sub-presets of two output modes with three sound modes each.
+    bool CheckAllPresetsExist(std::string& report) const;
+    bool CheckPresetName(std::string& report, std::string_view selector, const char* name) const;
+    bool CheckDefaultFlag(std::string& report, std::string_view selector, DefaultFlag flag) const;
+    void CheckOneDefaultPerOutput(std::string& report) const;
+    /// Output mode 0's sub-presets of masks 4, 8 and 16 have to hold three parameters.
+    bool CheckExactParamCount(std::string& report) const;
+    void CheckParamOnSelection(std::string& report, std::string_view selector, Presence presence, uint32_t id,
+                               double value) const;
+    void CheckParamTableOnSelection(std::string& report, std::string_view selector,
+                                    std::span<const SParamRule> table) const;
+    bool CheckModeCounts(std::string& report, const SModeCountRule& rule) const;
+    /// Compares each selected preset with the first.
+    bool CheckParamListsMatch(std::string& report, std::string_view selector, const SParamListComparison& comparison);
+    /// The listed values of a sub-preset have to be its base preset's minus the offset, to six decimals.
+    void CheckSubPresetValuesAgainstBase(std::string& report, std::string_view selector, double offset);
+    /// Bounds the base preset's gate where the normal leveller is the default.
+    void CheckBaseMinimumWhenSubPresetDefault(std::string& report, double minimum);
+    /// The leveller's sub-presets have to hold its switch and the output trim.
+    void CheckPresetsContainListedParams(std::string& report);
+    /// The leveller's sub-presets of one address have to hold the same parameters.
+    void CheckSubPresetParamSetsMatch(std::string& report);
+    /// Fixes the base preset's volume switch where the VolumeOff sub-preset has that flag; a missing one's is clear.
+    void CheckBaseValueBySubPresetDefault(std::string& report, double expected, DefaultFlag when);
+    /// A default leveller sub-preset must change nothing of its base preset.
+    void CheckDefaultSubPresetMatchesBase(std::string& report);
+    /// Where the base preset has the leveller off, the sub-preset that turns it off has to be a default.
+    void CheckSubPresetDefaultWhenBaseOff(std::string& report);
 
     std::string m_strName;
 
