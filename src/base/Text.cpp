@@ -1,7 +1,9 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +20,29 @@ void CopyWhatFits(std::span<Char> buffer, std::basic_string_view<Char> text)
 {
     if (!buffer.empty())
         buffer[text.copy(buffer.data(), buffer.size() - 1)] = Char{};
+}
+
+/// For a number without a sign that no double can hold: whether it is too small rather than too large.
+bool Underflows(std::string_view number, std::string_view exponentMarks)
+{
+    if (const size_t mark = number.find_first_of(exponentMarks); mark != number.npos)
+        return number[mark + 1] == '-';
+    return number[number.find_first_not_of('0')] == '.';
+}
+
+double LeadingMagnitude(std::string_view text)
+{
+    const bool hex = text.starts_with("0x") || text.starts_with("0X");
+    text.remove_prefix(hex ? 2 : 0);
+    if (text.starts_with('-'))
+        return 0;
+
+    double magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
+                                              hex ? std::chars_format::hex : std::chars_format::general);
+    if (error == std::errc::result_out_of_range)
+        return Underflows({text.data(), end}, hex ? "pP" : "eE") ? 0 : HUGE_VAL;
+    return magnitude;
 }
 
 } // namespace
@@ -51,10 +76,43 @@ bool EqualsNoCase(std::string_view left, std::string_view right)
     return std::ranges::equal(left, right, {}, LowerAscii, LowerAscii);
 }
 
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators)
+{
+    std::vector<std::string_view> pieces;
+    for (size_t start = text.find_first_not_of(separators); start != text.npos;)
+    {
+        const size_t end = text.find_first_of(separators, start);
+        pieces.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(separators, end);
+    }
+    return pieces;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(WHITE_SPACE);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(WHITE_SPACE) + 1 - first);
+}
+
 int LeadingInt(std::string_view text)
 {
     const long long number = std::strtoll(std::string(text).c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+}
+
+double LeadingDouble(std::string_view text)
+{
+    text = Trim(text);
+    const bool negative = text.starts_with('-');
+    const double magnitude = LeadingMagnitude(text.substr(negative || text.starts_with('+') ? 1 : 0));
+    return negative ? -magnitude : magnitude;
+}
+
+std::string FormatDouble(double value)
+{
+    constexpr int significantDigits = 6;
+    char text[32];
+    return {text, std::to_chars(text, std::end(text), value, std::chars_format::general, significantDigits).ptr};
 }
 
 void CopyCut(std::span<char> buffer, std::string_view text)

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Has the compiler check a printf format: the argument positions of the format and of its first value.
 #if defined(__clang__)
@@ -19,8 +20,22 @@ std::string FormatV(const char* format, va_list arguments) PRINTF_FORMAT(1, 0);
 /// Ignores the case of ASCII letters only, whatever the locale.
 bool EqualsNoCase(std::string_view left, std::string_view right);
 
+inline constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+
+/// The pieces between runs of separators; none is empty.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators);
+
+/// The text without the white space at its ends.
+std::string_view Trim(std::string_view text);
+
 /// The decimal number that the text begins with, after white space and a sign; 0 when there is none. Saturates.
 int LeadingInt(std::string_view text);
+
+/// `atof`, with a full stop whatever the locale: the number that the text begins with, or 0 when there is none.
+double LeadingDouble(std::string_view text);
+
+/// "%g", with a full stop whatever the locale.
+std::string FormatDouble(double value);
 
 /// A null pointer reads as the empty text.
 inline std::string_view TextOrEmpty(const char* text)

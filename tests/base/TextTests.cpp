@@ -40,3 +40,14 @@ TEST(Text, AShownTextIsCutAndANameIsRefused)
     EXPECT_TRUE(CopyWhole(buffer, "xyz"));
     EXPECT_STREQ(buffer, "xyz");
 }
+
+TEST(Text, DoublesAreReadAndWrittenAsInTheCLocale)
+{
+    for (const char* text : {" \t+1.5dB", "-.5e-2,", "1,5", "1e", "+-1", "*", "", "0x1.8p1", "0xz", "-inf", "1e999",
+                             "-1e-999", "0.1", "100000", "1234567", "0.00001234567"})
+    {
+        const double expected = std::strtod(text, nullptr);
+        EXPECT_EQ(LeadingDouble(text), expected) << text;
+        EXPECT_EQ(FormatDouble(expected), Format("%g", expected));
+    }
+}
