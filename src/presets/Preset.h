@@ -85,6 +85,9 @@ public:
     /// Compares the parameters and the chunks, in order, and nothing else.
     bool operator==(const CUltoAudioPreset& other) const;
 
+    /// C source that sets the parameters through the control API; empty without parameters.
+    std::string ExportCSource() const;
+
     std::string m_strName;
     /// Only XML preset files carry it.
     std::string m_strPluginName;

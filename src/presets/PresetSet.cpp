@@ -159,6 +159,12 @@ bool CUltoAudioPresetSet::RemovePreset(size_t index)
     return true;
 }
 
+void CUltoAudioPresetSet::SortByID()
+{
+    for (const auto& preset : m_Presets)
+        preset->SortByID();
+}
+
 void CUltoAudioPresetSet::Clear()
 {
     m_strName.clear();

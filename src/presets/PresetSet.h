@@ -10,6 +10,9 @@
 inline constexpr uint32_t PRODUCT_TYPE_RENDER = 0;
 inline constexpr uint32_t PRODUCT_TYPE_VOICE = 3;
 
+/// Every registry value whose name starts with this holds a blob of default presets.
+inline constexpr std::string_view DEFAULT_PRESET_VALUE = "DefaultPreset";
+
 struct SPresetSetVersion
 {
     uint8_t nMajor;
@@ -22,6 +25,9 @@ struct SPresetSetVersion
 using ModeSet = std::set<int32_t>;
 /// The sound modes of each output mode.
 using ModeMap = std::map<int32_t, ModeSet>;
+
+class CUltoAudioPresetSet;
+using PresetSetList = std::vector<std::unique_ptr<CUltoAudioPresetSet>>;
 
 /// All presets of one product, in the order they were added, with the product's header and output-mode names.
 ///
@@ -67,6 +73,9 @@ public:
     void CopyDescription(const CUltoAudioPresetSet& other);
     bool RemovePreset(size_t index);
 
+    /// Sorts the parameters of every preset.
+    void SortByID();
+
     /// Empties everything but the title.
     void Clear();
     /// True when no preset holds a parameter or a chunk.
@@ -95,6 +104,37 @@ public:
     std::optional<Bytes> WriteBPAUBlob() const;
     /// Clears, when asked to, before it looks at the data. Damage leaves the whole presets that came before it.
     bool ReadBPAUBlob(ByteView data, bool clear);
+
+    /// Replaces the presets by those of one of the framework's preset documents; a failure leaves them. The calling
+    /// thread must have entered COM. Like the other text readers, it stops at a NUL but needs none.
+    bool ReadXml(std::string_view text, std::string_view source);
+
+    /// A codec vendor's driver setup file. Both clear first, and neither leaves an error text.
+    bool ReadSarvoInf(std::string_view text);
+    bool ReadGemmitInf(std::string_view text);
+
+    /// Replaces the set by data of any of the five formats above, each preset sorted by id. A failure empties it.
+    bool Parse(ByteView data, std::string_view source);
+
+    /// Appends a set for each default-preset value of a registry export, then one for all its parameter values, with a
+    /// preset for each key. False when there was none.
+    static bool ParseRegText(std::string_view text, PresetSetList& sets);
+    /// Null unless `Parse` finds a preset in the blob.
+    static std::unique_ptr<CUltoAudioPresetSet> CreateFromHexBlob(ByteView blob, std::string_view title);
+    /// Appends the sets of a registry export, or else the one that `Parse` finds.
+    static bool ImportText(std::string_view source, ByteView data, PresetSetList& sets);
+
+    /// A table of the base presets and of the sub-presets that share a bit with the filter. It ends with a NUL.
+    Bytes WriteCsv(uint32_t filter) const;
+
+    /// `Parse` and `ImportText` for a file.
+    bool LoadFile(const std::string& path);
+    static bool LoadRegFile(const std::string& path, PresetSetList& sets);
+
+    /// A failed save leaves an existing file as it was.
+    bool SaveSVUXFile(const std::string& path) const;
+    bool SaveBPAUFile(const std::string& path) const;
+    bool SaveCsvFile(const std::string& path, uint32_t filter) const;
 
     // The checker's product profiles. Each runs all of its rules and gives a report with a line, ended by "\r\n", for
     // every failure; an empty report means that the set passed. Whatever is not const sorts the parameters of the
@@ -187,3 +227,6 @@ private:
 /// The sizes of the set's flat and sectioned blobs.
 size_t GetSVUXSize(const CUltoAudioPresetSet& set);
 size_t GetBPAUSize(const CUltoAudioPresetSet& set);
+
+/// "product - value name" for a product's key of default presets; empty for any other key.
+std::string RegKeyToTitle(std::string_view keyPath, std::string_view valueName);

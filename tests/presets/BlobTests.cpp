@@ -8,8 +8,6 @@
 namespace
 {
 
-using Params = std::vector<SPresetParam>;
-
 const std::string One = " 00 00 00 00 00 00 F0 3F ";
 const std::string FlatParameter = " 00 01 2C 00 00 00 00 00" + One;
 const std::string FlatChunk = " 02 00 00 00 03 00 00 00 03 00 AA BB CC ";

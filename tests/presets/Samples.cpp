@@ -69,9 +69,9 @@ CUltoAudioPresetSet MakeDescribedSet()
     return set;
 }
 
-std::vector<SPresetParam> ParamsOf(const CUltoAudioPreset& preset)
+Params ParamsOf(const CUltoAudioPreset& preset)
 {
-    std::vector<SPresetParam> params;
+    Params params;
     while (const auto param = preset.GetParamAt(params.size()))
         params.push_back(*param);
     return params;

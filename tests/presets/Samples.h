@@ -18,7 +18,8 @@ CUltoAudioPresetSet MakeSet(std::initializer_list<CUltoAudioPreset> presets);
 /// A small set in which no field of the sectioned blob has its initial value.
 CUltoAudioPresetSet MakeDescribedSet();
 
-std::vector<SPresetParam> ParamsOf(const CUltoAudioPreset& preset);
+using Params = std::vector<SPresetParam>;
+Params ParamsOf(const CUltoAudioPreset& preset);
 
 /// Lets GoogleTest show a parameter.
 std::ostream& operator<<(std::ostream& stream, const SPresetParam& param);

@@ -1,0 +1,95 @@
+// Default presets as two codec vendors write them into their drivers' setup files.
+
+#include "base/Text.h"
+#include "presets/PresetSet.h"
+#include "presets/formats/TextScanner.h"
+
+namespace
+{
+
+constexpr std::string_view LINE_ENDS = "\r\n";
+constexpr std::string_view SARVO_TAG = "HKR,EffectSettings,SVKORVA20,1,";
+constexpr std::string_view GEMMIT_PREFIX = "HKLM,SOFTWARE\\Gemmit\\ULTO\\";
+constexpr size_t MAX_GEMMIT_NAME_LENGTH = 31;
+
+/// 0 for the header of any other section.
+uint32_t SarvoSectionNumber(std::string_view header)
+{
+    TextScanner scanner(header);
+    const auto number = scanner.Skip("[CusEffectSettings") ? scanner.Hex() : std::nullopt;
+    return number && scanner.Skip(".AddReg]") ? *number : 0;
+}
+
+/// Takes the section from the last bracket of the text, if it has one.
+void FollowSarvoSection(std::string_view text, uint32_t& section)
+{
+    if (const size_t bracket = text.rfind('['); bracket != text.npos)
+        section = SarvoSectionNumber(text.substr(bracket));
+}
+
+Bytes ScanSarvoBytes(TextScanner& scanner)
+{
+    Bytes bytes;
+    while (const auto number = scanner.Hex())
+    {
+        bytes.push_back(static_cast<uint8_t>(*number));
+        scanner.Skip(",");
+    }
+    return bytes;
+}
+
+struct GemmitValue
+{
+    std::string_view presetName;
+    SPresetParam param;
+};
+
+/// "name,id,0xtype,byte,byte,..."
+std::optional<GemmitValue> ScanGemmitValue(TextScanner scanner)
+{
+    const auto name = scanner.Until(',', MAX_GEMMIT_NAME_LENGTH);
+    const auto id = name && scanner.Skip(",") ? scanner.Decimal(INT32_MAX) : std::nullopt;
+    if (!id || !scanner.Skip(",0x") || !scanner.Hex() || !scanner.Skip(","))
+        return std::nullopt;
+    if (const auto value = scanner.HexDouble())
+        return GemmitValue{*name, {*id, *value}};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool CUltoAudioPresetSet::ReadSarvoInf(std::string_view text)
+{
+    Clear();
+    uint32_t section = 0;
+    for (std::string_view line : Split(UpToTerminator(text), LINE_ENDS))
+    {
+        for (size_t tag; (tag = line.find(SARVO_TAG)) != line.npos;)
+        {
+            FollowSarvoSection(line.substr(0, tag), section);
+            TextScanner scanner(line.substr(tag + SARVO_TAG.size()));
+            CUltoAudioPresetSet presetsOfLine;
+            const bool valid = presetsOfLine.ReadSVUXBlob(ScanSarvoBytes(scanner), Format("SrvInf:%x", section), true);
+            AppendCopies(presetsOfLine);
+            if (!valid)
+                return false;
+            line = scanner.Rest();
+        }
+        FollowSarvoSection(line, section);
+    }
+    return !IsEmpty();
+}
+
+bool CUltoAudioPresetSet::ReadGemmitInf(std::string_view text)
+{
+    Clear();
+    for (const std::string_view line : Split(UpToTerminator(text), LINE_ENDS))
+    {
+        for (TextScanner scanner(line); scanner.SkipPast(GEMMIT_PREFIX);)
+        {
+            if (const auto value = ScanGemmitValue(scanner))
+                FindOrCreateByName(value->presetName).SetParam(value->param.nID, value->param.dValue);
+        }
+    }
+    return !IsEmpty();
+}
