@@ -161,6 +161,8 @@ TEST(ParamNames, ComeFromTheFirstFamilyThatHasTheId)
         {44, "UAAP_BAND1_ACTIVE", "BAND1 ACTIVE"},
         {1002, "UVAP_CNS_ACTIVE", "CNS ACTIVE"},
         {1063, "UVAP_BEAMFORMING_SELECT", "BEAMFORMING SELECT"},
+        {1610, "UVP_CANCEL_ONOFF", "UVP_CANCEL_ONOFF"},
+        {2001, "UAAP_LAB_TOGGLE_FIXED_FLOAT_OUTPUT", "LAB TOGGLE FIXED FLOAT OUTPUT"},
         {0xFFFFFFFF, "<Unknown -1>", "<Unknown -1>"},
     };
     for (const auto& expected : names)

@@ -87,7 +87,7 @@ bool CUltoAudioPresetSet::ReadSVUXBlob(ByteView data, std::string_view source, b
     if (clear)
         Clear();
 
-    // `FindOrCreate` for every record would take minutes over a blob that names all 65,536 addresses.
+    // `FindOrCreate` would walk the whole set for every record, and a blob can name 65,536 addresses.
     std::map<std::pair<int32_t, int32_t>, CUltoAudioPreset*> byAddress;
     for (const auto& preset : m_Presets)
         byAddress.try_emplace({preset->m_nOutputMode, preset->m_nSoundMode}, preset.get());
