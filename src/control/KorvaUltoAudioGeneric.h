@@ -2,19 +2,16 @@
 
 // The control API: the one door to a processor's settings and presets.
 //
-// Every function answers false for a null handle, traces its call and its result, and lets no exception out. A handle
-// is used by one thread at a time.
+// Every function answers false for a null handle, and traces its call and its result. A handle is used by one thread at
+// a time, which must have entered COM wherever an endpoint id is involved.
 
 #include "base/Bytes.h"
 #include "base/Handles.h"
+#include "channel/KorvaFXCallbacks.h"
+#include "presets/Modes.h"
 
 #include <cstdint>
 #include <optional>
-
-/// In a preset address: the active output or sound mode.
-inline constexpr int32_t ACTIVE_MODE = -1;
-/// The active mode while no preset is active.
-inline constexpr int32_t NO_ACTIVE_MODE = -2;
 
 /// The phases of `SetDoubleBufferingMode`.
 inline constexpr uint32_t SMOOTHING_BEGIN = 0;
@@ -35,10 +32,6 @@ enum EKorvaFXInitFlags : uint32_t
     /// Lists the named endpoint for the processor's type, or every endpoint when none is named.
     KORVAFX_INIT_REGISTER_ENDPOINTS = 0x8
 };
-
-/// Which parameter changed is not known: the id and the value are 0, and the client reads what it needs.
-using KorvaFXParameterCallback = void (*)(uint32_t id, double value, void* context);
-using KorvaFXPresetCallback = void (*)(uint32_t output, uint32_t sound, void* context);
 
 /// What stands behind a handle. Its operations are described at the functions of the same names; an implementation
 /// overrides those that it has, and the others answer false.
@@ -123,7 +116,7 @@ bool KorvaFX_GetChunk(KORVAFX handle, uint32_t id, void* data, uint32_t* size);
 std::optional<Bytes> ReadWholeChunk(KORVAFX handle, uint32_t id);
 
 /// A callback runs in the message loop of the thread that first registered one, for this handle's own changes too. A
-/// later registration replaces it.
+/// later registration replaces it. Which parameter changed is not known: the id and the value are always 0.
 bool KorvaFX_RegisterChangeNotification(KORVAFX handle, uint32_t reserved, KorvaFXParameterCallback callback,
                                         void* context);
 bool KorvaFX_Preset_RegisterChangeNotification(KORVAFX handle, KorvaFXPresetCallback callback, void* context);
@@ -146,12 +139,12 @@ bool KorvaFX_SetBypassMode(KORVAFX handle, bool on);
 /// Brackets a batch of changes. A processor that cannot smooth them is bypassed meanwhile, which blocks for 70 ms.
 bool KorvaFX_SetDoubleBufferingMode(KORVAFX handle, uint32_t phase, int32_t mode);
 
-/// `ACTIVE_MODE` as the sound picks the one last chosen on that output.
+/// `MODE_ACTIVE` as the sound picks the one last chosen on that output.
 bool KorvaFX_Preset_SetActive(KORVAFX handle, int32_t output, int32_t sound);
 /// Either pointer may be null.
 bool KorvaFX_Preset_GetActive(KORVAFX handle, uint32_t* output, uint32_t* sound);
 
-/// Stores the value in every addressed preset (-3 addresses all modes) and reports that. The processor gets it when one
+/// Stores the value in every addressed preset (see `MODE_ALL`) and reports that. The processor gets it when one
 /// of them is the active preset and none of its active sub-presets holds the id.
 bool KorvaFX_Preset_SetParameter(KORVAFX handle, uint32_t id, double value, int32_t output, int32_t sound);
 /// The user's value, else the default. Sub-presets play no part.

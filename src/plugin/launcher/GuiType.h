@@ -15,6 +15,8 @@ struct GuiTypeInfo
     ECodecVendorId CodecVendor() const { return static_cast<ECodecVendorId>(bytes[1]); }
     /// The OEM's product line.
     uint32_t Series() const { return bytes[3]; }
+    /// These series have sound modes of their own.
+    bool IsGameSeries() const { return Series() == 3 || Series() == 4; }
 };
 
 /// From the product's own key, or else from the Gemmit driver's. Only a REG_DWORD counts.
