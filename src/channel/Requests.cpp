@@ -7,6 +7,9 @@
 namespace
 {
 
+/// Requests are traced under the name of the processor instance that makes them, so that one filter shows both.
+constexpr const char* TraceSource = "ControlUltoAudioAPO";
+
 bool Send(CExternalComm& channel, Bytes packet)
 {
     return channel.Send(RequestTimeoutMs, packet);
@@ -31,7 +34,7 @@ bool SendParametersArray(CExternalComm& channel, std::span<const IPCParameterIte
     constexpr int ItemSize = sizeof(IPCParameterItem);
 
     const uint32_t memorySize = channel.GetMaxPacketSize();
-    TRACE(TRACE_INFO, "Memory size is %d", memorySize);
+    DebugTrace(TraceSource, __LINE__, TRACE_INFO, nullptr, "Memory size is %d", memorySize);
     if (memorySize < sizeof(IPCPacket) + ItemSize)
         return false;
 
@@ -43,9 +46,10 @@ bool SendParametersArray(CExternalComm& channel, std::span<const IPCParameterIte
         done += count;
 
         const bool sent = channel.Send(RequestTimeoutMs, packet);
-        TRACE(TRACE_INFO, "kk= %d, bOk = %s, jj=%d, nMemorySize=%d, nPacketSize=%d, cnSizeOfEachItem=%d",
-              static_cast<int>(done - 1), sent ? "TRUE" : "FALSE", 0, memorySize, static_cast<int>(packet.size()),
-              ItemSize);
+        DebugTrace(TraceSource, __LINE__, TRACE_INFO, nullptr,
+                   "kk= %d, bOk = %s, jj=%d, nMemorySize=%d, nPacketSize=%d, cnSizeOfEachItem=%d",
+                   static_cast<int>(done - 1), sent ? "TRUE" : "FALSE", 0, memorySize, static_cast<int>(packet.size()),
+                   ItemSize);
         if (!sent)
         {
             Bytes rest = MakeArrayPacket(IPC_SET_PARAMETERS_ARRAY, items.subspan(done));
@@ -63,7 +67,7 @@ bool SendChunk(CExternalComm& channel, uint32_t id, ByteView chunk)
 
 bool SendSmoothing(CExternalComm& channel, uint32_t phase, int32_t mode)
 {
-    TRACE(TRACE_DETAIL, "Smoothing DB Set %d", mode);
+    DebugTrace(TraceSource, __LINE__, TRACE_DETAIL, nullptr, "Smoothing DB Set %d", mode);
     return Send(channel, MakeFixedPacket(IPC_SET_SMOOTHING, phase, mode));
 }
 
@@ -74,9 +78,9 @@ std::optional<IPCStatusCounters> RequestStatus(CExternalComm& channel)
 
 std::optional<uint32_t> RequestFeatures(CExternalComm& channel)
 {
-    TRACE(TRACE_DETAIL, "Reading Features");
+    DebugTrace(TraceSource, __LINE__, TRACE_DETAIL, nullptr, "Reading Features");
     const std::optional<uint32_t> features = Query<uint32_t>(channel, IPC_QUERY_FEATURES);
     if (features)
-        TRACE(TRACE_DETAIL, "Features set to: %u", *features);
+        DebugTrace(TraceSource, __LINE__, TRACE_DETAIL, nullptr, "Features set to: %u", *features);
     return features;
 }
