@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 namespace
 {
@@ -39,14 +40,22 @@ KernelHandle CreateSharedEvent(const std::string& name, bool signalled = false)
     return KernelHandle(CreateEventA(SharedSecurityAttributes(), TRUE, signalled, name.c_str()));
 }
 
-/// Counts an abandoned mutex as acquired, which it is.
-bool WaitUntil(HANDLE object, ULONGLONG deadline)
+DWORD TimeLeft(ULONGLONG deadline)
 {
-    const ULONGLONG now = GetTickCount64();
-    const DWORD result = WaitForSingleObject(object, static_cast<DWORD>(deadline - std::min(now, deadline)));
+    return static_cast<DWORD>(deadline - std::min(GetTickCount64(), deadline));
+}
+
+/// An abandoned mutex has been acquired like any other.
+bool WaitSucceeded(DWORD result)
+{
     if (result == WAIT_TIMEOUT)
         OutputDebugStringA("TimeOut");
     return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
+
+bool WaitUntil(HANDLE object, ULONGLONG deadline)
+{
+    return WaitSucceeded(WaitForSingleObject(object, TimeLeft(deadline)));
 }
 
 /// Waits until a listener has no packet to work on, and leaves its read event reset. The read event alone proves
@@ -109,40 +118,62 @@ bool CInterProcessComm::Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet)
         return false;
 
     const ULONGLONG deadline = GetTickCount64() + m_peers.size() * timeoutPerPeerMs;
-    if (!WaitUntil(m_syncMutex.get(), deadline))
+    const bool quiet = LockIfQuiet();
+    if (!quiet && !WaitUntil(m_syncMutex.get(), deadline))
         return false;
     const UniqueHandle<HANDLE, ReleaseMutex> lock(m_syncMutex.get());
 
-    if (Exchange(packet, deadline))
+    if ((quiet || AwaitIdlePeers(deadline)) && Exchange(packet, deadline))
         return true;
     for (const auto& [name, peer] : m_peers)
         ResetEvent(peer.readEvent.get());
     return false;
 }
 
+bool CInterProcessComm::LockIfQuiet() const
+{
+    // A wait for any of several objects takes the first that is signalled, so the mutex goes last.
+    std::vector<HANDLE> objects;
+    for (const auto& [name, peer] : m_peers)
+        objects.insert(objects.end(), {peer.readyEvent.get(), peer.readEvent.get()});
+    const auto mutexIndex = static_cast<DWORD>(objects.size());
+    objects.push_back(m_syncMutex.get());
+
+    const DWORD result = WaitForMultipleObjects(mutexIndex + 1, objects.data(), FALSE, 0);
+    return result == WAIT_OBJECT_0 + mutexIndex || result == WAIT_ABANDONED_0 + mutexIndex;
+}
+
+bool CInterProcessComm::AwaitIdlePeers(ULONGLONG deadline) const
+{
+    return std::ranges::all_of(m_peers, [&](const auto& entry) {
+        return AwaitIdle(entry.second.readyEvent.get(), entry.second.readEvent.get(), deadline);
+    });
+}
+
 bool CInterProcessComm::Exchange(std::span<uint8_t> packet, ULONGLONG deadline)
 {
     const bool copy = !packet.empty() && packet.data() != m_buffer.data();
-
-    for (const auto& [name, peer] : m_peers)
-    {
-        if (!AwaitIdle(peer.readyEvent.get(), peer.readEvent.get(), deadline))
-            return false;
-    }
     if (copy)
         std::memmove(m_buffer.data(), packet.data(), packet.size());
-
-    for (const auto& [name, peer] : m_peers)
-        SetEvent(peer.readyEvent.get());
-    for (const auto& [name, peer] : m_peers)
-    {
-        if (!WaitUntil(peer.readEvent.get(), deadline) ||
-            !AwaitIdle(peer.readyEvent.get(), peer.readEvent.get(), deadline))
-            return false;
-    }
+    if (!WakePeersAndAwaitSignals(deadline) || !AwaitIdlePeers(deadline))
+        return false;
     if (copy)
         std::memmove(packet.data(), m_buffer.data(), packet.size());
     return true;
+}
+
+bool CInterProcessComm::WakePeersAndAwaitSignals(ULONGLONG deadline) const
+{
+    // Mostly there is one listener, which a single call wakes and waits for.
+    const Peer& first = m_peers.begin()->second;
+    const std::ranges::subrange others(std::next(m_peers.begin()), m_peers.end());
+
+    for (const auto& [name, peer] : others)
+        SetEvent(peer.readyEvent.get());
+    return WaitSucceeded(
+               SignalObjectAndWait(first.readyEvent.get(), first.readEvent.get(), TimeLeft(deadline), FALSE)) &&
+           std::ranges::all_of(others,
+                               [&](const auto& entry) { return WaitUntil(entry.second.readEvent.get(), deadline); });
 }
 
 std::span<uint8_t> CInterProcessComm::GetBuffer()

@@ -94,7 +94,12 @@ private:
     static void CloseHandleAndClear(KernelHandle& handle) { handle.reset(); }
 
     void UpdatePeer(const std::string& peerName, std::string_view peerMode);
+
+    /// The usual start of an exchange, in one system call: takes the mutex if it is free and no peer's event is set.
+    bool LockIfQuiet() const;
+    bool AwaitIdlePeers(ULONGLONG deadline) const;
     bool Exchange(std::span<uint8_t> packet, ULONGLONG deadline);
+    bool WakePeersAndAwaitSignals(ULONGLONG deadline) const;
 
     bool StartListener();
     static unsigned __stdcall ListenerThreadProc(void* channel);
