@@ -1,6 +1,7 @@
 #include "framework/engine/Algorithm.h"
 
 #include "base/DebuggerOutput.h"
+#include "framework/gui/StandardGUI.h"
 #include "framework/presets/PresetsManager.h"
 #include "framework/values/Numbers.h"
 
@@ -113,9 +114,9 @@ void cALGORITHM::DoIdle(short /*visible*/)
     m_meterManager.UpdateDisplays();
 }
 
-CStandardGUI_X* cALGORITHM::CreateStandardGUI(KTResContainerType* /*resources*/)
+CStandardGUI_X* cALGORITHM::CreateStandardGUI(KTResContainerType* resources)
 {
-    return nullptr;
+    return new CStandardGUI_X(resources);
 }
 
 EReplyFromPresetFilter cALGORITHM::QueryPresetFilter(EQueryPresetFilter query, std::string* reason, CPresetInfo* preset,

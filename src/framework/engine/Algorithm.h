@@ -213,6 +213,8 @@ public:
                              uint32_t memorySpace);
     /// Hangs the second chain on the end of the first. Either may be null.
     static BUFFER_HEADER* ChainBufs(BUFFER_HEADER* first, BUFFER_HEADER* second);
+    /// Hands a chain, if there is one, to the host.
+    void SendBuffers(BUFFER_HEADER* buffers);
 
     /// Writes `GetStatesSize` bytes; false without a buffer.
     bool GetInitialStates(char* buffer) const;

@@ -121,7 +121,13 @@ long cALGORITHM::GetDSPCoefs(char* buffer)
 void cALGORITHM::UpdateDSPCoefs(bool sendToHost)
 {
     BUFFER_HEADER* buffers = BuildDSPBuffersSelf();
-    if (buffers && sendToHost && m_execCallBack)
+    if (sendToHost)
+        SendBuffers(buffers);
+}
+
+void cALGORITHM::SendBuffers(BUFFER_HEADER* buffers)
+{
+    if (buffers && m_execCallBack)
         m_execCallBack(static_cast<long>(ExecMessage::ProcessBuffers), m_execRefCon, buffers, nullptr, nullptr);
 }
 

@@ -1,0 +1,70 @@
+#include "framework/drawing/Png.h"
+
+#include "base/Com.h"
+
+#include <wincodec.h>
+
+namespace
+{
+
+/// The signature, and the length and name of the header chunk, which width and height follow.
+constexpr std::string_view FileStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+
+uint32_t ReadBigEndian(ByteView bytes)
+{
+    uint32_t value = 0;
+    for (const uint8_t byte : bytes)
+        value = value << 8 | byte;
+    return value;
+}
+
+bool Decode(IWICImagingFactory& factory, ByteView file, Surface& picture)
+{
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
+    auto* source = const_cast<BYTE*>(file.data());
+    const std::span<std::byte> target = std::as_writable_bytes(picture.Pixels());
+
+    return SUCCEEDED(factory.CreateStream(&stream)) &&
+           SUCCEEDED(stream->InitializeFromMemory(source, static_cast<DWORD>(file.size()))) &&
+           SUCCEEDED(CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&decoder))) &&
+           SUCCEEDED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) &&
+           SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory.CreateFormatConverter(&converter)) &&
+           SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr,
+                                           0, WICBitmapPaletteTypeCustom)) &&
+           SUCCEEDED(converter->CopyPixels(nullptr, picture.Bounds().Width() * sizeof(uint32_t),
+                                           static_cast<UINT>(target.size()), reinterpret_cast<BYTE*>(target.data())));
+}
+
+} // namespace
+
+std::optional<PixelPoint> ReadPngSize(ByteView file)
+{
+    constexpr size_t FieldSize = sizeof(uint32_t);
+    if (file.size() < FileStart.size() + 2 * FieldSize ||
+        !std::ranges::equal(file.first(FileStart.size()), AsBytes(FileStart)))
+        return std::nullopt;
+
+    const uint32_t width = ReadBigEndian(file.subspan(FileStart.size(), FieldSize));
+    const uint32_t height = ReadBigEndian(file.subspan(FileStart.size() + FieldSize, FieldSize));
+    if (std::max(width, height) > std::numeric_limits<short>::max())
+        return std::nullopt;
+    return MakePoint(width, height);
+}
+
+std::optional<Surface> DecodePng(ByteView file)
+{
+    const std::optional<PixelPoint> size = ReadPngSize(file);
+    if (!size)
+        return std::nullopt;
+
+    const ComApartment apartment;
+    ComPtr<IWICImagingFactory> factory;
+    Surface picture(*size);
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) ||
+        !Decode(*factory.Get(), file, picture))
+        return std::nullopt;
+    return picture;
+}

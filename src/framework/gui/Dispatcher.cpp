@@ -1,0 +1,141 @@
+#include "framework/gui/Dispatcher.h"
+
+#include "base/Table.h"
+
+#include <windowsx.h>
+
+namespace
+{
+
+struct ButtonMessage
+{
+    UINT message;
+    KEEventTypes type;
+    KCEventData::MouseButton button;
+};
+
+constexpr ButtonMessage ButtonMessages[] = {
+    {WM_LBUTTONDOWN, KEEventTypes::MouseDown, KCEventData::LeftButton},
+    {WM_LBUTTONDBLCLK, KEEventTypes::MouseDown, KCEventData::LeftButton},
+    {WM_LBUTTONUP, KEEventTypes::MouseUp, KCEventData::LeftButton},
+    {WM_MBUTTONDOWN, KEEventTypes::MouseDown, KCEventData::MiddleButton},
+    {WM_MBUTTONUP, KEEventTypes::MouseUp, KCEventData::MiddleButton},
+    {WM_RBUTTONDOWN, KEEventTypes::MouseDown, KCEventData::RightButton},
+    {WM_RBUTTONUP, KEEventTypes::MouseUp, KCEventData::RightButton},
+};
+
+struct VirtualKey
+{
+    WPARAM code;
+    KEKeyCode key;
+};
+
+constexpr VirtualKey VirtualKeys[] = {
+    {VK_SPACE, KEKeyCode::Space}, {VK_RETURN, KEKeyCode::Enter},   {VK_ESCAPE, KEKeyCode::Escape},
+    {VK_TAB, KEKeyCode::Tab},     {VK_BACK, KEKeyCode::Backspace}, {VK_DELETE, KEKeyCode::Delete},
+    {VK_LEFT, KEKeyCode::Left},   {VK_RIGHT, KEKeyCode::Right},    {VK_UP, KEKeyCode::Up},
+    {VK_DOWN, KEKeyCode::Down},   {VK_PRIOR, KEKeyCode::PageUp},   {VK_NEXT, KEKeyCode::PageDown},
+    {VK_HOME, KEKeyCode::Home},   {VK_END, KEKeyCode::End},
+};
+
+KCEventData OutsideEvent()
+{
+    KCEventData event;
+    event.where = MakePoint(-1, -1);
+    return event;
+}
+
+} // namespace
+
+long KCDispatcherAbs::InstallEventHandler(void* owner, void* userData, Callback callback)
+{
+    m_owner = owner;
+    m_userData = userData;
+    m_callback = callback;
+    return 0;
+}
+
+bool KCDispatcherAbs::Dispatch(KEEventTypes type, KCEventData event, const KCEventMessage& message) const
+{
+    event.SetSystemMsg(message);
+    return m_callback && m_callback(m_owner, type, &event, m_userData);
+}
+
+bool KCDispatcherWIN::HandleEvent(KCEventMessage& message)
+{
+    if (!message.Get())
+        return false;
+
+    const UINT code = message.Get()->message;
+    if (code == WM_MOUSELEAVE)
+    {
+        m_trackingLeave = false;
+        return GetCapture() != message.Get()->hwnd && Dispatch(KEEventTypes::MouseMove, OutsideEvent(), message);
+    }
+    if (code >= WM_MOUSEFIRST && code <= WM_MOUSELAST)
+        return HandleMouse(message);
+    return (code == WM_KEYDOWN || code == WM_KEYUP || code == WM_CHAR) && HandleKey(message);
+}
+
+bool KCDispatcherWIN::DoMouseClickOutsideWindow()
+{
+    KCEventData event = OutsideEvent();
+    event.buttons[KCEventData::LeftButton] = true;
+    const bool used = Dispatch(KEEventTypes::MouseDown, event, {});
+    Dispatch(KEEventTypes::MouseUp, event, {});
+    return used;
+}
+
+bool KCDispatcherWIN::HandleMouse(const KCEventMessage& message)
+{
+    const MSG& input = *message.Get();
+    const auto isHeld = [&input](WPARAM flag) { return (input.wParam & flag) != 0; };
+    POINT point{GET_X_LPARAM(input.lParam), GET_Y_LPARAM(input.lParam)};
+    if (input.message == WM_MOUSEWHEEL)
+        ScreenToClient(input.hwnd, &point);
+
+    KCEventData event;
+    event.where = MakePoint(point.x, point.y);
+    event.shift = isHeld(MK_SHIFT);
+
+    if (input.message == WM_MOUSEWHEEL)
+    {
+        event.wheel = static_cast<double>(GET_WHEEL_DELTA_WPARAM(input.wParam)) / WHEEL_DELTA;
+        return Dispatch(KEEventTypes::MouseWheel, event, message);
+    }
+    if (input.message == WM_MOUSEMOVE)
+    {
+        TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, input.hwnd, 0};
+        m_trackingLeave = m_trackingLeave || TrackMouseEvent(&request);
+        event.buttons = {isHeld(MK_LBUTTON), isHeld(MK_MBUTTON), isHeld(MK_RBUTTON)};
+        return Dispatch(KEEventTypes::MouseMove, event, message);
+    }
+
+    const ButtonMessage* row = FindRow(ButtonMessages, &ButtonMessage::message, input.message);
+    if (!row)
+        return false;
+    event.buttons[row->button] = true;
+    event.doubleClick = input.message == WM_LBUTTONDBLCLK;
+    return Dispatch(row->type, event, message);
+}
+
+bool KCDispatcherWIN::HandleKey(const KCEventMessage& message) const
+{
+    const MSG& input = *message.Get();
+    KCEventData event;
+    event.shift = GetKeyState(VK_SHIFT) < 0;
+
+    // Space and the control characters have been reported as keys already.
+    if (input.message == WM_CHAR && input.wParam > L' ')
+    {
+        event.key = KEKeyCode::Character;
+        event.character = static_cast<wchar_t>(input.wParam);
+    }
+    else if (const VirtualKey* row = FindRow(VirtualKeys, &VirtualKey::code, input.wParam);
+             row && input.message != WM_CHAR)
+    {
+        event.key = row->key;
+    }
+    return event.key != KEKeyCode::None &&
+           Dispatch(input.message == WM_KEYUP ? KEEventTypes::KeyUp : KEEventTypes::KeyDown, event, message);
+}
