@@ -12,6 +12,8 @@ inline constexpr uint16_t PRESET_FLAG_DEFAULT = 0x1;
 /// The sub-type mask of a base preset.
 inline constexpr uint32_t SUBTYPE_BASE = 0;
 
+class CKorvaUltoAudioGeneric;
+
 struct SPresetParam
 {
     uint32_t nID;
@@ -87,6 +89,14 @@ public:
 
     /// C source that sets the parameters through the control API; empty without parameters.
     std::string ExportCSource() const;
+
+    // These two are part of the `control` library. Without a handle they open the main render processor.
+
+    /// Sends the parameters and every chunk that is not empty. True when there was something, and all of it arrived.
+    bool WriteToApo(CKorvaUltoAudioGeneric* handle = nullptr) const;
+    /// Replaces the parameters and chunks by the processor's current render and voice-capture parameters and its chunk
+    /// 0. False when it has none of them.
+    bool ReadFromApo(CKorvaUltoAudioGeneric* handle = nullptr);
 
     std::string m_strName;
     /// Only XML preset files carry it.

@@ -33,7 +33,7 @@ ModeSet SingleMode(int32_t mode)
 
 } // namespace
 
-CUltoAudioPresetSet::CUltoAudioPresetSet(const CUltoAudioPresetSet& other)
+CUltoAudioPresetSet::CUltoAudioPresetSet(const CUltoAudioPresetSet& other) : CUltoAudioPresetSet()
 {
     *this = other;
 }

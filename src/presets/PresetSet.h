@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/APOType.h"
 #include "presets/Preset.h"
 #include "presets/checker/RuleArguments.h"
 
@@ -26,6 +27,14 @@ using ModeSet = std::set<int32_t>;
 /// The sound modes of each output mode.
 using ModeMap = std::map<int32_t, ModeSet>;
 
+/// The kinds of `CopyToClipboard`. Each has a registered format of its own, and all three carry the whole set.
+inline constexpr uint32_t CLIPBOARD_PARAMETERS = 1;
+inline constexpr uint32_t CLIPBOARD_PRESETS = 2;
+inline constexpr uint32_t CLIPBOARD_OUTPUT_MODES = 3;
+
+/// What an HWND points to.
+struct HWND__;
+
 class CUltoAudioPresetSet;
 using PresetSetList = std::vector<std::unique_ptr<CUltoAudioPresetSet>>;
 
@@ -36,7 +45,7 @@ using PresetSetList = std::vector<std::unique_ptr<CUltoAudioPresetSet>>;
 class CUltoAudioPresetSet
 {
 public:
-    CUltoAudioPresetSet() = default;
+    CUltoAudioPresetSet() { RegisterClipboardFormats(); }
     /// A copy takes everything but the title.
     CUltoAudioPresetSet(const CUltoAudioPresetSet& other);
     CUltoAudioPresetSet& operator=(const CUltoAudioPresetSet& other);
@@ -135,6 +144,33 @@ public:
     bool SaveSVUXFile(const std::string& path) const;
     bool SaveBPAUFile(const std::string& path) const;
     bool SaveCsvFile(const std::string& path, uint32_t filter) const;
+
+    /// Replaces the set by the presets of all default-preset values of a key below HKEY_LOCAL_MACHINE, with the last
+    /// value's name, header and output modes. A value that does not parse makes the result false, but the others are
+    /// still loaded; when there are none, the set keeps what it held.
+    bool LoadRegistryKey(const std::string& keyPath);
+    /// `Parse` for one such value. One that cannot be read leaves the set as it is.
+    bool LoadDefaultPresetValue(const std::string& keyPath, std::string_view suffix);
+    /// The same two for the key of an APO index: see "presets/transports/ApoIndex.h".
+    bool LoadDefaultPresets(uint32_t index);
+    bool LoadDefaultPresetValueOfIndex(uint32_t index, std::string_view suffix);
+    /// Nothing for a type that has no product key.
+    static std::optional<std::vector<std::string>> ListDefaultPresetSuffixes(EAPOType type);
+
+    /// Makes the set the default presets of that APO index. It is part of the `control` library.
+    bool SaveDefaultToApo(uint32_t index) const;
+
+    /// Also zeroes the product header.
+    void RegisterClipboardFormats();
+    /// A number that is no kind is taken for a format's id.
+    uint32_t GetClipboardFormat(uint32_t kind) const;
+    /// The format of the first kind that is on the clipboard, else CF_UNICODETEXT, else 0.
+    uint32_t GetAvailableClipboardFormat() const;
+    /// Replaces the clipboard's contents by the sectioned blob.
+    bool CopyToClipboard(HWND__* owner, uint32_t kind) const;
+    /// `ReadBPAUBlob` and `ImportText` for the available format. Text arrives in the ANSI code page.
+    bool PasteBinary(HWND__* owner);
+    bool PasteText(HWND__* owner, PresetSetList& sets) const;
 
     // The checker's product profiles. Each runs all of its rules and gives a report with a line, ended by "\r\n", for
     // every failure; an empty report means that the set passed. Whatever is not const sorts the parameters of the
