@@ -71,34 +71,31 @@ void CheckValueAgainstBase(std::string& report, const CUltoAudioPreset& preset, 
     const bool ok = ValuesMatch(*value + offset, *baseValue, PRECISION_SIX_DECIMALS);
     if (offset == 0)
     {
-        CheckParamRule(report, ok, "%s %s (param %d) value (=%g) is different then base value (=%g).", preset, id,
-                       *value, *baseValue);
+        CheckParamRule(report, ok, "%s %s (param %d) value (=%g) is different then base value (=%g).", preset, id, {*value, *baseValue});
     }
     else
     {
         CheckParamRule(report, ok,
                        "%s %s (param %d) value (=%g) should be (%g = base-param-value (%g) + offset (%g) ).", preset,
-                       id, *value, *baseValue - offset, *baseValue, -offset);
+                       id, {*value, *baseValue - offset, *baseValue, -offset});
     }
 }
 
 void CheckValuesMatchBase(std::string& report, const CUltoAudioPreset& preset, const CUltoAudioPreset& base)
 {
-    const std::string label = PresetLabel(preset);
-    const std::string baseLabel = PresetLabel(base);
+    constexpr const char* MissingLine =
+        "%s (param %d, value = %g) exists in %s preset but does not exists in %s base-preset.";
+    constexpr const char* DifferentLine =
+        "%s (param %d, value = %g) in %s preset must have the same value (%g) as in %s base-preset.";
+
     for (size_t index = 0; const auto param = preset.GetParamAt(index); ++index)
     {
         const auto [id, value] = *param;
-        const std::string name = GetParamDisplayName(id);
         const auto baseValue = base.GetParam(id);
-        if (CheckRule(report, baseValue.has_value(),
-                      "%s (param %d, value = %g) exists in %s preset but does not exists in %s base-preset.",
-                      name.c_str(), id, value, label.c_str(), baseLabel.c_str()))
-        {
-            CheckRule(report, value == *baseValue,
-                      "%s (param %d, value = %g) in %s preset must have the same value (%g) as in %s base-preset.",
-                      name.c_str(), id, value, label.c_str(), *baseValue, baseLabel.c_str());
-        }
+        const std::string format =
+            baseValue ? FillValues(DifferentLine, {value, *baseValue}) : FillValues(MissingLine, {value});
+        CheckRule(report, baseValue == value, format.c_str(), GetParamDisplayName(id).c_str(), id,
+                  PresetLabel(preset).c_str(), PresetLabel(base).c_str());
     }
 }
 
@@ -176,8 +173,7 @@ void CUltoAudioPresetSet::CheckBaseMinimumWhenSubPresetDefault(std::string& repo
             if (CheckParamRule(report, value.has_value(), ParamMissingLine, *group.base, id))
             {
                 CheckParamRule(report, !(*value < minimum),
-                               "%s %s (param %d) value (=%g) should be equal or greater than %g.", *group.base, id,
-                               *value, minimum);
+                               "%s %s (param %d) value (=%g) should be equal or greater than %g.", *group.base, id, {*value, minimum});
             }
         }
     }
@@ -221,6 +217,7 @@ void CUltoAudioPresetSet::CheckSubPresetParamSetsMatch(std::string& report)
 void CUltoAudioPresetSet::CheckBaseValueBySubPresetDefault(std::string& report, double expected, DefaultFlag when)
 {
     const CPresetSelector selector("*|*|0,2|20");
+    const std::string missingLine = FillValues("%s Parameter %s (param %d) does not exist. %s (param %d) must exist with value %g.", {expected});
     for (const Group& group : SelectGroups(*this, selector, GroupKey::Mask))
     {
         if (!group.base || group.HasDefaultSubPreset() != (when == DefaultFlag::Set))
@@ -229,12 +226,10 @@ void CUltoAudioPresetSet::CheckBaseValueBySubPresetDefault(std::string& report, 
         {
             const std::string name = GetParamDisplayName(id);
             const auto value = group.base->GetParam(id);
-            if (CheckRule(report, value.has_value(),
-                          "%s Parameter %s (param %d) does not exist. %s (param %d) must exist with value %g.",
-                          PresetLabel(*group.base).c_str(), name.c_str(), id, name.c_str(), id, expected))
+            if (CheckRule(report, value.has_value(), missingLine.c_str(), PresetLabel(*group.base).c_str(), name.c_str(), id, name.c_str(), id))
             {
                 CheckParamRule(report, *value == expected, "%s %s (param %d) value (=%g) should be equal to %g.",
-                               *group.base, id, *value, expected);
+                               *group.base, id, {*value, expected});
             }
         }
     }

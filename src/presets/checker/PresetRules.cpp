@@ -24,7 +24,7 @@ void CheckParam(std::string& report, const CUltoAudioPreset& preset, Presence pr
     if (value && stored)
     {
         CheckParamRule(report, ValuesMatch(*value, *stored, precision),
-                       "%s Parameter \"%s\" (param %d) value must be %g", preset, id, *value);
+                       "%s Parameter \"%s\" (param %d) value must be %g", preset, id, {*value});
     }
 }
 

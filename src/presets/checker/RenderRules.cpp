@@ -83,7 +83,7 @@ void CheckValuesKept(std::string& report, const CUltoAudioPreset& preset, const 
         const auto [id, value] = *param;
         const auto baseValue = base.GetParam(id);
         if (baseValue && ContainsParamID(chosen, id))
-            CheckParamRule(report, value == *baseValue, format, preset, id, value, *baseValue);
+            CheckParamRule(report, value == *baseValue, format, preset, id, {value, *baseValue});
     }
 }
 
