@@ -71,7 +71,8 @@ void CheckValueAgainstBase(std::string& report, const CUltoAudioPreset& preset, 
     const bool ok = ValuesMatch(*value + offset, *baseValue, PRECISION_SIX_DECIMALS);
     if (offset == 0)
     {
-        CheckParamRule(report, ok, "%s %s (param %d) value (=%g) is different then base value (=%g).", preset, id, {*value, *baseValue});
+        CheckParamRule(report, ok, "%s %s (param %d) value (=%g) is different then base value (=%g).", preset, id,
+                       {*value, *baseValue});
     }
     else
     {
@@ -173,7 +174,8 @@ void CUltoAudioPresetSet::CheckBaseMinimumWhenSubPresetDefault(std::string& repo
             if (CheckParamRule(report, value.has_value(), ParamMissingLine, *group.base, id))
             {
                 CheckParamRule(report, !(*value < minimum),
-                               "%s %s (param %d) value (=%g) should be equal or greater than %g.", *group.base, id, {*value, minimum});
+                               "%s %s (param %d) value (=%g) should be equal or greater than %g.", *group.base, id,
+                               {*value, minimum});
             }
         }
     }
@@ -217,7 +219,8 @@ void CUltoAudioPresetSet::CheckSubPresetParamSetsMatch(std::string& report)
 void CUltoAudioPresetSet::CheckBaseValueBySubPresetDefault(std::string& report, double expected, DefaultFlag when)
 {
     const CPresetSelector selector("*|*|0,2|20");
-    const std::string missingLine = FillValues("%s Parameter %s (param %d) does not exist. %s (param %d) must exist with value %g.", {expected});
+    const std::string missingLine =
+        FillValues("%s Parameter %s (param %d) does not exist. %s (param %d) must exist with value %g.", {expected});
     for (const Group& group : SelectGroups(*this, selector, GroupKey::Mask))
     {
         if (!group.base || group.HasDefaultSubPreset() != (when == DefaultFlag::Set))
@@ -226,7 +229,8 @@ void CUltoAudioPresetSet::CheckBaseValueBySubPresetDefault(std::string& report, 
         {
             const std::string name = GetParamDisplayName(id);
             const auto value = group.base->GetParam(id);
-            if (CheckRule(report, value.has_value(), missingLine.c_str(), PresetLabel(*group.base).c_str(), name.c_str(), id, name.c_str(), id))
+            if (CheckRule(report, value.has_value(), missingLine.c_str(), PresetLabel(*group.base).c_str(),
+                          name.c_str(), id, name.c_str(), id))
             {
                 CheckParamRule(report, *value == expected, "%s %s (param %d) value (=%g) should be equal to %g.",
                                *group.base, id, {*value, expected});
