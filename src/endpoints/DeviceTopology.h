@@ -1,6 +1,6 @@
 #pragma once
 
-// Include this in place of <devicetopology.h>, which declares a global enumerator with the name of our `Out`.
+// Include this before <devicetopology.h> and <endpointvolume.h>, which declare an enumerator named like our `Out`.
 
 #include "base/Com.h"
 
