@@ -36,6 +36,6 @@ uint32_t LatestChangeNumber()
 
 std::optional<AudioChange> ReadChange(uint32_t number)
 {
-    return ReadRecord<AudioChange>(RegKey::Open(HKEY_LOCAL_MACHINE, SimulatorKeyPath, KEY_READ),
-                                   ValueNameOfChange(number));
+    return ReadStoredRecord<AudioChange>(RegKey::Open(HKEY_LOCAL_MACHINE, SimulatorKeyPath, KEY_READ),
+                                         ValueNameOfChange(number));
 }

@@ -230,7 +230,7 @@ HRESULT SimulatedEndpoint::ReadProperty(const PROPERTYKEY& key, PROPVARIANT& val
     if (type == REG_DWORD && data.size() == sizeof borrowed.ulVal)
     {
         borrowed.vt = VT_UI4;
-        std::memcpy(&borrowed.ulVal, data.data(), data.size());
+        borrowed.ulVal = *ReadRecord<ULONG>(data);
     }
     else if (type == REG_SZ)
     {
@@ -247,7 +247,7 @@ HRESULT SimulatedEndpoint::ReadProperty(const PROPERTYKEY& key, PROPVARIANT& val
 
 EndpointVolume SimulatedEndpoint::Volume() const
 {
-    return ReadRecord<EndpointVolume>(OpenKey(SimulatorSubKey), VolumeValue).value_or(EndpointVolume());
+    return ReadStoredRecord<EndpointVolume>(OpenKey(SimulatorSubKey), VolumeValue).value_or(EndpointVolume());
 }
 
 void SimulatedEndpoint::SetVolume(float scalar, const GUID* context) const
@@ -267,7 +267,7 @@ void SimulatedEndpoint::SetMute(bool mute, const GUID* context) const
 
 PartSettings SimulatedEndpoint::Part(AdapterPart part) const
 {
-    return ReadRecord<PartSettings>(OpenKey(SimulatorSubKey), ValueNameOfPart(part)).value_or(PartSettings());
+    return ReadStoredRecord<PartSettings>(OpenKey(SimulatorSubKey), ValueNameOfPart(part)).value_or(PartSettings());
 }
 
 void SimulatedEndpoint::SetPart(AdapterPart part, const PartSettings& settings, const GUID* context) const

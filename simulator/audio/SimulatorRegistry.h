@@ -4,8 +4,6 @@
 
 #include "base/RegKey.h"
 
-#include <cstring>
-
 /// What belongs to no single endpoint.
 inline constexpr const char* SimulatorKeyPath = "SOFTWARE\\UltoAudioSimulator\\Audio";
 
@@ -22,12 +20,7 @@ private:
 
 /// Reads what `BytesOf` a record wrote.
 template <typename Record>
-std::optional<Record> ReadRecord(const RegKey& key, const std::string& name)
+std::optional<Record> ReadStoredRecord(const RegKey& key, const std::string& name)
 {
-    const std::optional<Bytes> data = key.ReadBytes(name.c_str());
-    if (!data || data->size() != sizeof(Record))
-        return std::nullopt;
-    Record record;
-    std::memcpy(&record, data->data(), sizeof record);
-    return record;
+    return ReadRecord<Record>(key.ReadBytes(name.c_str()).value_or(Bytes()));
 }

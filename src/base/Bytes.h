@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -21,6 +23,17 @@ ByteView BytesOf(const Record& record)
 {
     static_assert(std::is_trivially_copyable_v<Record> && !std::is_pointer_v<Record>);
     return ViewBytes(&record, sizeof record);
+}
+
+/// The record at an offset, unless the bytes end before it does.
+template <typename Record>
+std::optional<Record> ReadRecord(ByteView bytes, size_t offset = 0)
+{
+    if (bytes.size() < offset + sizeof(Record))
+        return std::nullopt;
+    Record record;
+    std::memcpy(&record, bytes.data() + offset, sizeof record);
+    return record;
 }
 
 inline ByteView AsBytes(std::string_view text)

@@ -69,17 +69,6 @@ using IPCStatusCounters = std::array<uint32_t, 4>;
 /// In the reply to `IPC_QUERY_FEATURES`: the processor takes `IPC_SET_SMOOTHING`.
 inline constexpr uint32_t IPC_FEATURE_SMOOTHING = 0x1;
 
-/// The record at an offset, unless the packet ends before it does.
-template <typename Record>
-std::optional<Record> ReadRecord(ByteView packet, size_t offset = 0)
-{
-    if (packet.size() < offset + sizeof(Record))
-        return std::nullopt;
-    Record record;
-    std::memcpy(&record, packet.data() + offset, sizeof record);
-    return record;
-}
-
 /// The packet must have room for the record.
 template <typename Record>
 void WriteRecord(std::span<uint8_t> packet, size_t offset, const Record& record)
