@@ -1,8 +1,7 @@
 #include "framework/presets/PresetInfo.h"
 
+#include "base/Text.h"
 #include "framework/values/Numbers.h"
-
-#include <sstream>
 
 namespace
 {
@@ -28,8 +27,7 @@ bool ReadValues(const CXMLElement& element, sPresetData& payload)
         return false;
 
     std::vector<std::optional<double>> values;
-    std::istringstream words(element.GetText());
-    for (std::string word; words >> word;)
+    for (const std::string_view word : Split(element.GetText(), WHITE_SPACE))
     {
         if (!values.emplace_back(ParseNumber(word)) && word != "*")
             return false;

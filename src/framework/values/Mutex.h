@@ -21,14 +21,18 @@ protected:
 class ThreadMutexInited : noncopyableobject
 {
 public:
+    ThreadMutexInited();
+    ~ThreadMutexInited();
+
     bool is_init() const { return m_mutex != nullptr; }
 
-    void obtain() { m_mutex->lock(); }
-    bool try_obtain() { return m_mutex->try_lock(); }
-    void release() { m_mutex->unlock(); }
+    // Not inline: each module has its own copy of the threads runtime, and only one of them may handle a mutex.
+    void obtain();
+    bool try_obtain();
+    void release();
 
 private:
-    const std::unique_ptr<std::recursive_mutex> m_mutex = std::make_unique<std::recursive_mutex>();
+    const std::unique_ptr<std::recursive_mutex> m_mutex;
 };
 
 } // namespace kvThread

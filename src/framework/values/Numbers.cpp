@@ -1,5 +1,7 @@
 #include "framework/values/Numbers.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -44,7 +46,7 @@ std::optional<long> ParseInteger(std::string_view text)
 
 std::optional<double> LeadingNumber(std::string_view text)
 {
-    std::string typed(text.substr(std::min(text.find_first_not_of(" \t"), text.size())));
+    std::string typed(Trim(text));
     if (typed.starts_with('+'))
         typed.erase(0, 1);
     std::ranges::replace(typed, ',', '.');

@@ -1,6 +1,7 @@
 #include "framework/xml/XMLTreeBuilder.h"
 
 #include "base/Boundary.h"
+#include "base/Text.h"
 
 #include <expat.h>
 
@@ -15,15 +16,6 @@ namespace
 
 /// Trees are copied, compared and destroyed by recursion.
 constexpr size_t DEEPEST_NESTING = 256;
-
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view WHITE_SPACE = " \t\r\n";
-    const size_t first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos)
-        return text.find_first_not_of(' ') == std::string_view::npos ? text : std::string_view();
-    return text.substr(first, text.find_last_not_of(WHITE_SPACE) + 1 - first);
-}
 
 Document Failure(const char* reason, unsigned long line)
 {
@@ -109,10 +101,9 @@ void CXMLTreeBuilder::Open(CXMLElement& element, std::string_view name, const ch
 void CXMLTreeBuilder::EndElement()
 {
     const OpenElement& last = m_open.back();
-    const std::string_view text = Trimmed(last.text);
-    const bool onlySeparatesChildren = last.element->GetType() == CXMLElement::Type::Branch && text.starts_with(' ');
-    if (!onlySeparatesChildren)
-        last.element->SetText(text);
+    const bool isBlankLeaf =
+        last.element->GetType() == CXMLElement::Type::Leaf && last.text.find_first_not_of(' ') == std::string::npos;
+    last.element->SetText(isBlankLeaf ? last.text : Trim(last.text));
     m_open.pop_back();
     m_buildingDone = m_open.empty();
 }
