@@ -11,6 +11,7 @@ struct PresetType
     /// `UAAP_IVOLUME_LEVELER_SELECT` is 0 in the first mode and 1 in the second.
     static constexpr uint32_t FirstLevelerMode = 0x8;
     static constexpr uint32_t SecondLevelerMode = 0x10;
+    static constexpr uint32_t SecondEqualiser = 0x20;
     /// What a panel derives from its switches. It leaves the bits above them alone.
     static constexpr uint32_t FeatureBits = 0x3F;
     /// Set while a communications application records.

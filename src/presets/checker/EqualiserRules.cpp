@@ -123,7 +123,7 @@ void CheckPeq2SubPreset(std::string& report, const CUltoAudioPresetSet& set, int
 {
     if (const CUltoAudioPreset* base = set.Find(output, sound))
         CheckPeq2Absent(report, *base);
-    if (const CUltoAudioPreset* peq2 = set.Find(output, sound, SUBTYPE_PEQ2))
+    if (const CUltoAudioPreset* peq2 = set.Find(output, sound, PresetType::SecondEqualiser))
         CheckPeq2Flat(report, *peq2);
 }
 

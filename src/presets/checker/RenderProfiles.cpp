@@ -69,7 +69,7 @@ void CheckSoundModesAgree(std::string& report, const CUltoAudioPresetSet& set, i
     for (int32_t output = 0; output < RenderOutputModeCount; ++output)
     {
         // Masks, not bit positions: the sub-presets above the third are left out.
-        for (uint32_t mask = SUBTYPE_BASE; mask <= SUBTYPE_LEVELER_OFF; ++mask)
+        for (uint32_t mask = SUBTYPE_BASE; mask <= PresetType::LevelerOff; ++mask)
             CheckParamsSame(report, set.Find(output, first, mask), set.Find(output, second, mask));
     }
 }
@@ -81,7 +81,7 @@ void CheckCeiling(std::string& report, const CUltoAudioPresetSet& set, int32_t o
     const bool isLowered = base && base->GetParam(UAAP_IVOLUME_CEILING).value_or(0) < 0;
     if (!isLowered)
         return;
-    for (const uint32_t mask : {SUBTYPE_LEVELER_OFF, SUBTYPE_LEVELER_NORMAL, SUBTYPE_LEVELER_MIDNIGHT})
+    for (const uint32_t mask : {PresetType::LevelerOff, PresetType::FirstLevelerMode, PresetType::SecondLevelerMode})
     {
         if (const CUltoAudioPreset* preset = set.Find(output, sound, mask))
             CheckParam(report, *preset, Presence::Required, UAAP_IVOLUME_CEILING);

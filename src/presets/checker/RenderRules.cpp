@@ -34,9 +34,9 @@ constexpr LevelerSubPresets LevelerAlone = {
 };
 
 constexpr LevelerSubPresets LevelerAmongOthers = {
-    SUBTYPE_LEVELER_OFF,
-    SUBTYPE_LEVELER_NORMAL,
-    SUBTYPE_LEVELER_MIDNIGHT,
+    PresetType::LevelerOff,
+    PresetType::FirstLevelerMode,
+    PresetType::SecondLevelerMode,
     "[%d, %d] %s (param %d) is 1 then sub-preset LevelerOff must NOT be set to default",
     "[%d, %d] %s (param %d) is 1 then sub-preset LevelerNormal OR LevelerMidnight must be set to default (not both)",
     "[%d, %d] %s (param %d) is 0 then sub-preset LevelerOff must be set to default",
@@ -149,7 +149,7 @@ void CheckMidnightSubPresets(std::string& report, const CUltoAudioPresetSet& set
 void CheckVolumeOffSubPreset(std::string& report, const CUltoAudioPresetSet& set, int32_t output, int32_t sound)
 {
     const CUltoAudioPreset* base = set.Find(output, sound);
-    const CUltoAudioPreset* volumeOff = set.Find(output, sound, SUBTYPE_VOLUME_OFF);
+    const CUltoAudioPreset* volumeOff = set.Find(output, sound, PresetType::VolumeOff);
     if (!base || !volumeOff)
         return;
 
@@ -177,14 +177,14 @@ void CheckVolumeOffSubPreset(std::string& report, const CUltoAudioPresetSet& set
 void CheckLevelerTargetAgainstBase(std::string& report, const CUltoAudioPresetSet& set, int32_t output, int32_t sound)
 {
     const CUltoAudioPreset* base = set.Find(output, sound);
-    const CUltoAudioPreset* allOff = set.Find(output, sound, SUBTYPE_ALL_OFF);
+    const CUltoAudioPreset* allOff = set.Find(output, sound, PresetType::Bypassed);
     if (base && allOff)
         CheckValuesKept(report, *allOff, *base, LevelerLevels, DifferentThanBaseLine);
 }
 
 void CheckAllOffSubPreset(std::string& report, const CUltoAudioPresetSet& set, int32_t output, int32_t sound)
 {
-    const CUltoAudioPreset* allOff = set.Find(output, sound, SUBTYPE_ALL_OFF);
+    const CUltoAudioPreset* allOff = set.Find(output, sound, PresetType::Bypassed);
     if (!allOff)
         return;
 
@@ -223,9 +223,9 @@ void CheckRenderAddresses(std::string& report, const CUltoAudioPresetSet& set, i
 
 void CheckAllOffSubPresetsAgree(std::string& report, const CUltoAudioPresetSet& set, int32_t soundModeCount)
 {
-    const CUltoAudioPreset* first = set.Find(OUTPUT_INTERNAL_SPEAKERS, 0, SUBTYPE_ALL_OFF);
+    const CUltoAudioPreset* first = set.Find(OUTPUT_INTERNAL_SPEAKERS, 0, PresetType::Bypassed);
     for (int32_t sound = 1; sound < soundModeCount; ++sound)
-        CheckParamsSame(report, first, set.Find(OUTPUT_INTERNAL_SPEAKERS, sound, SUBTYPE_ALL_OFF));
+        CheckParamsSame(report, first, set.Find(OUTPUT_INTERNAL_SPEAKERS, sound, PresetType::Bypassed));
 }
 
 void CheckOutputTrims(std::string& report, CUltoAudioPresetSet& set)

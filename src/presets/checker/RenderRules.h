@@ -1,16 +1,10 @@
 #pragma once
 
-// The rules that know the render product's sub-presets by their masks. Those that take an address add nothing about a
-// preset that is missing.
+// The rules that know the render product's sub-presets by their masks; the all-off one is that of
+// `PresetType::Bypassed`. Those that take an address add nothing about a preset that is missing.
 
+#include "catalog/PresetType.h"
 #include "presets/checker/PresetRules.h"
-
-inline constexpr uint32_t SUBTYPE_ALL_OFF = 0x01;
-inline constexpr uint32_t SUBTYPE_VOLUME_OFF = 0x02;
-inline constexpr uint32_t SUBTYPE_LEVELER_OFF = 0x04;
-inline constexpr uint32_t SUBTYPE_LEVELER_NORMAL = 0x08;
-inline constexpr uint32_t SUBTYPE_LEVELER_MIDNIGHT = 0x10;
-inline constexpr uint32_t SUBTYPE_PEQ2 = 0x20;
 
 inline constexpr int32_t RenderOutputModeCount = 7;
 
