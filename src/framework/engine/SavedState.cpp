@@ -45,8 +45,7 @@ void Append(Bytes& bytes, const Record& record)
 template <typename Record>
 Record Take(ByteView& rest)
 {
-    Record record;
-    std::memcpy(&record, rest.data(), sizeof record);
+    const Record record = ReadRecord<Record>(rest).value();
     rest = rest.subspan(sizeof record);
     return record;
 }
