@@ -2,6 +2,8 @@
 
 #include "base/RegKey.h"
 #include "base/Text.h"
+#include "simulator/audio/SimulatedMachine.h"
+#include "simulator/installer/Installer.h"
 #include "simulator/processor/SimulatedProcessor.h"
 #include "simulator/processor/SyntheticLevels.h"
 
@@ -13,6 +15,7 @@ namespace
 
 constexpr const char* Usage = R"(Usage: UltoAudioSimulator [OPTION...]
   --log               print each packet
+  --no-install        do not add the endpoint and the default presets where they are missing
   --stream NUMBER     serve that stream in place of stream 0
   --machine-key PATH  take that key below HKEY_CURRENT_USER for HKEY_LOCAL_MACHINE
   --link NAME         be steered through the link of that name)";
@@ -22,6 +25,7 @@ constexpr DWORD MeterIntervalMs = 30;
 struct Options
 {
     bool log = false;
+    bool install = true;
     uint32_t stream = 0;
     std::string machineKey;
     std::string link = Format("UltoAudioSimulator_%lu", GetCurrentProcessId());
@@ -36,6 +40,8 @@ Options ParseOptions(std::span<char*> arguments)
         const bool hasValue = index + 1 < arguments.size();
         if (option == "--log")
             options.log = true;
+        else if (option == "--no-install")
+            options.install = false;
         else if (option == "--stream" && hasValue)
             options.stream = LeadingInt(arguments[++index]);
         else if (option == "--machine-key" && hasValue)
@@ -67,6 +73,8 @@ void Run(const Options& options)
 {
     if (!options.machineKey.empty())
         RedirectMachineKey(options.machineKey);
+    if (options.install && !InstallRenderProcessors(SimulatedSpeakers().Id(), options.stream))
+        throw std::runtime_error("The default presets could not be installed");
     const SimulatorLink link(options.link);
 
     CMeterIPC meters;

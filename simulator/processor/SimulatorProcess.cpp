@@ -26,6 +26,8 @@ std::vector<std::string> SimulatorProcess::Arguments() const
         "--link", m_linkName, "--stream", std::to_string(m_options.stream), "--machine-key", m_options.machineKey};
     if (m_options.log)
         arguments.emplace_back("--log");
+    if (!m_options.install)
+        arguments.emplace_back("--no-install");
     return arguments;
 }
 

@@ -14,6 +14,8 @@ struct SimulatorOptions
     std::string machineKey = {};
     /// It prints each packet.
     bool log = false;
+    /// It first runs `InstallRenderProcessors` for the simulated speakers.
+    bool install = true;
 };
 
 /// Runs `UltoAudioSimulator.exe` as a child that cannot outlive this object, steers it, and shows what its render

@@ -8,7 +8,7 @@ namespace
 {
 
 /// Requests are traced under the name of the processor instance that makes them, so that one filter shows both.
-constexpr const char* TraceSource = "ControlUltoAudioAPO";
+constexpr const char* TraceSource = "ControlUltoAudioAPO.cpp";
 
 bool Send(CExternalComm& channel, Bytes packet)
 {

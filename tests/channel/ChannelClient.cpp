@@ -21,7 +21,7 @@ int Write(const char* channelName, int firstId, int count)
 
 int Simulate(uint32_t stream)
 {
-    SimulatorProcess simulator({.stream = stream});
+    SimulatorProcess simulator({.stream = stream, .install = false});
     simulator.Start();
     SetEvent(RawEvent(Format("Simulating%u", stream)).get());
     Sleep(INFINITE);

@@ -63,7 +63,7 @@ TEST_F(Requests, AreExactOnTheWire)
     EXPECT_EQ(processor.memory.bytes[0], 0xEE);
     EXPECT_THAT(channel.requestedTimeouts, Each(300));
     EXPECT_THAT(capture.Take(),
-                ElementsAre(AllOf(HasSubstr(" ControlUltoAudioAPO("), EndsWith("[3]: trace Memory size is 4096\n")),
+                ElementsAre(AllOf(HasSubstr(" ControlUltoAudioAPO.cpp("), EndsWith("[3]: trace Memory size is 4096\n")),
                             EndsWith("[3]: trace kk= 1, bOk = TRUE, jj=0, nMemorySize=4096, nPacketSize=48, "
                                      "cnSizeOfEachItem=16\n"),
                             EndsWith("[6]: trace Smoothing DB Set -2\n"), EndsWith("[6]: trace Reading Features\n"),

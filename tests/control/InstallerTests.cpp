@@ -1,5 +1,6 @@
 #include "catalog/ParamIds.h"
 #include "control/ControlSupport.h"
+#include "simulator/audio/SimulatedMachine.h"
 #include "simulator/installer/DefaultPresetSet.h"
 #include "simulator/installer/Installer.h"
 
@@ -112,4 +113,16 @@ TEST(Installer, NamesTheSoundModesForTheMachinesSeries)
     EXPECT_THAT(installedNames(0x02000100), ElementsAre("Movies", "Music", "Gaming", "Speech", "Recording"));
     EXPECT_THAT(installedNames(0x04000100),
                 ElementsAre("War Room", "Multimedia", "Soundscape", "Action", "Battlefield"));
+}
+
+TEST(Installer, TheSimulatorRunsItBeforeItsProcessorsReadTheStore)
+{
+    constexpr uint32_t Stream = 8;
+    const RegistrySandbox sandbox;
+    SimulatorProcess simulator({.stream = Stream, .machineKey = sandbox.MachineKeyPath()});
+    simulator.Start();
+
+    EXPECT_EQ(CreateProductKey("UltoAudio_B\\Stream8").ReadString("Property1"), SimulatedSpeakers().Id());
+    EXPECT_EQ(simulator.Value(UAAP_ULTO_BASS_FREQUENCY), 90);
+    EXPECT_EQ(simulator.Value(UAAP_ULTO_BASS_FREQUENCY, EAPOType::RenderB), 90);
 }

@@ -1,5 +1,7 @@
-#include "control/CodecVendorManager.h"
+#include "base/RegistryHelpers.h"
 #include "control/ControlSupport.h"
+#include "simulator/audio/SimulatedAudioSystem.h"
+#include "simulator/audio/SimulatedMachine.h"
 #include "support/TestModule.h"
 
 using namespace testing;
@@ -88,4 +90,43 @@ TEST(Instance, AModuleThatRefusesIsTriedAgainByEachWrite)
     module->refusesToInitialize = false;
     KorvaFX_SetParameter(external.get(), 5, 2);
     EXPECT_THAT(module->values, ElementsAre(Pair(5, 2)));
+}
+
+TEST(Instance, AnEndpointIsListedOnRequestAndThenPicksItsStream)
+{
+    const RegistrySandbox sandbox;
+    InstallSimulatedMachine();
+    const std::string headset = SimulatedEndpoint(eRender, 1).Install("Headset", Headphones).Id();
+    const SimulatedAudioSystem audio;
+    const std::string name = "APORenderB;" + headset;
+
+    KorvaFX_Uninitialize(KorvaFX_Initialize("APORenderB", KORVAFX_INIT_REGISTER_ENDPOINTS));
+    EXPECT_EQ(CreateProductKey("UltoAudio_B\\General").ReadString("Property1"), SimulatedSpeakers().Id());
+    KorvaFX_Uninitialize(KorvaFX_Initialize(name.c_str()));
+    EXPECT_THAT(CreateProductKey("UltoAudio_B").SubKeyNames(), ElementsAre("General"));
+
+    const KorvaFXHandle render(KorvaFX_Initialize(name.c_str(), KORVAFX_INIT_REGISTER_ENDPOINTS));
+    EXPECT_TRUE(EventExists("Global\\KAUABAPO;1_Discovery_Client"));
+
+    // The id is stored without a terminator, and what follows it in the buffer is no part of it.
+    std::string buffer(headset.size() + 4, 'x');
+    uint32_t size = 0;
+    EXPECT_TRUE(KorvaFX_GetProperty(render.get(), 1, buffer.data(), headset.size(), &size));
+    EXPECT_EQ(buffer, headset + "xxxx");
+
+    SimulatedEndpoint(eRender, 1).Remove();
+    EXPECT_FALSE(KorvaFX_GetProperty(render.get(), 1, buffer.data(), buffer.size(), &size));
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(buffer, std::string(headset.size(), '\0') + "xxxx");
+}
+
+TEST(Instance, TheThirtyTwoBitViewWinsOverTheOther)
+{
+    // A sandbox has no views, so this is the machine's own key, on a stream that nothing else uses.
+    const std::string path = Format("SOFTWARE\\Korva Audio\\UltoAudio\\Stream%u", OwnStream());
+    KorvaFX_SetParameter(OpenOwn("APORenderA", KORVAFX_INIT_REGISTRY_32 | KORVAFX_INIT_REGISTRY_64).get(), 4, 32);
+
+    EXPECT_EQ(RegKey::Open(HKEY_LOCAL_MACHINE, path, KEY_READ | KEY_WOW64_32KEY).ReadDouble("Param4"), 32);
+    EXPECT_FALSE(RegKey::Open(HKEY_LOCAL_MACHINE, path, KEY_READ | KEY_WOW64_64KEY));
+    RegDeleteKeyTree(HKEY_LOCAL_MACHINE, path, KEY_WOW64_32KEY);
 }

@@ -1,4 +1,3 @@
-#include "base/RegistryHelpers.h"
 #include "control/ControlSupport.h"
 #include "presets/formats/WholeFile.h"
 #include "support/DebugOutputCapture.h"

@@ -1,4 +1,3 @@
-#include "base/RegistryHelpers.h"
 #include "control/ControlSupport.h"
 #include "control/RegistryPreset.h"
 
