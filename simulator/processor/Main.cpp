@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "simulator/audio/SimulatedMachine.h"
 #include "simulator/installer/Installer.h"
+#include "simulator/processor/OemApplication.h"
 #include "simulator/processor/SimulatedProcessor.h"
 #include "simulator/processor/SyntheticLevels.h"
 
@@ -16,6 +17,7 @@ namespace
 constexpr const char* Usage = R"(Usage: UltoAudioSimulator [OPTION...]
   --log               print each packet
   --no-install        do not add the endpoint and the default presets where they are missing
+  --no-oem            do not change the output when a panel broadcasts one
   --stream NUMBER     serve that stream in place of stream 0
   --machine-key PATH  take that key below HKEY_CURRENT_USER for HKEY_LOCAL_MACHINE
   --link NAME         be steered through the link of that name)";
@@ -26,6 +28,7 @@ struct Options
 {
     bool log = false;
     bool install = true;
+    bool oemApplication = true;
     uint32_t stream = 0;
     std::string machineKey;
     std::string link = Format("UltoAudioSimulator_%lu", GetCurrentProcessId());
@@ -42,6 +45,8 @@ Options ParseOptions(std::span<char*> arguments)
             options.log = true;
         else if (option == "--no-install")
             options.install = false;
+        else if (option == "--no-oem")
+            options.oemApplication = false;
         else if (option == "--stream" && hasValue)
             options.stream = LeadingInt(arguments[++index]);
         else if (option == "--machine-key" && hasValue)
@@ -84,11 +89,18 @@ void Run(const Options& options)
 
     const SimulatedProcessor renderA(EAPOType::RenderA, options.stream, link, options.log);
     const SimulatedProcessor renderB(EAPOType::RenderB, options.stream, link, options.log);
+    std::optional<OemApplication> oemApplication;
+    if (options.oemApplication)
+        oemApplication.emplace(options.stream);
     link.State().ready = true;
     link.NotifyChange();
 
     while (WaitForSingleObject(link.StopEvent(), MeterIntervalMs) == WAIT_TIMEOUT)
+    {
         MoveMeters(meters, link);
+        for (MSG message; oemApplication && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&message);
+    }
 }
 
 } // namespace

@@ -28,6 +28,8 @@ std::vector<std::string> SimulatorProcess::Arguments() const
         arguments.emplace_back("--log");
     if (!m_options.install)
         arguments.emplace_back("--no-install");
+    if (!m_options.oemApplication)
+        arguments.emplace_back("--no-oem");
     return arguments;
 }
 

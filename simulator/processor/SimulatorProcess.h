@@ -16,6 +16,8 @@ struct SimulatorOptions
     bool log = false;
     /// It first runs `InstallRenderProcessors` for the simulated speakers.
     bool install = true;
+    /// It also plays the `OemApplication`, and so obeys the broadcasts of every panel on the desktop.
+    bool oemApplication = false;
 };
 
 /// Runs `UltoAudioSimulator.exe` as a child that cannot outlive this object, steers it, and shows what its render
