@@ -92,6 +92,11 @@ void cControl_X::RequireParam() const
 void cControl_X::FinishCreate()
 {
     FinishCreateSelf();
+    if (HasFlag(Flag::Alternative))
+    {
+        RequireParam();
+        m_disabled = GetLead().GetParam().GetControls().front() != this;
+    }
     UpdateDrawableRect();
     UpdateLook();
     for (const KCParamRegistrationData& data : m_params)
@@ -158,7 +163,12 @@ bool cControl_X::DoYouIntersectSelf(const PixelRect& rect, KCEventData*) const
 
 bool cControl_X::IsDisabled() const
 {
-    return m_disabled || (!m_params.empty() && GetLead().GetParam().GetDisabledMode(GetSetup()) != 0);
+    const auto locks = [this](const KCParamRegistrationData& data) {
+        return data.GetRegisterInfo().type == KCRegisterInfo::Type::Lock &&
+               data.GetParam().GetRealWorld(GetSetup()) != 0;
+    };
+    return m_disabled || (!m_params.empty() && GetLead().GetParam().GetDisabledMode(GetSetup()) != 0) ||
+           std::ranges::any_of(m_params, locks);
 }
 
 bool cControl_X::IsShown() const

@@ -13,6 +13,7 @@ constexpr Keyword<KCRegisterInfo::Type> RegisterTypes[] = {
     {"Control", KCRegisterInfo::Type::Control},
     {"Display", KCRegisterInfo::Type::Display},
     {"Dim", KCRegisterInfo::Type::Dim},
+    {"Lock", KCRegisterInfo::Type::Lock},
 };
 
 constexpr Keyword<KCRegisterInfo::Axis> Axes[] = {

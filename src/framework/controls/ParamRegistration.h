@@ -21,6 +21,8 @@ struct KCRegisterInfo
         Display,
         /// Looks disabled while it is 0.
         Dim,
+        /// Is disabled unless it is 0.
+        Lock,
     };
 
     /// The movement that edits it.
