@@ -1,0 +1,96 @@
+"""The equaliser's curve, and the two ways of editing its bands."""
+
+import math
+from functools import partial
+
+from . import artwork, sections, theme, widgets
+from .geometry import Rect
+from .panel import Panel, Text
+
+BANDS = range(1, 11)
+BAND_TYPES = ("Bell", "Low shelf", "High shelf", "Low pass", "High pass")
+
+# The scales of a band's frequency and gain. The bands start an octave apart, from twice the lowest frequency.
+LOWEST_HZ, HIGHEST_HZ = 16, 22000
+HIGHEST_DB = 18
+
+MARKER_SIZE = 16 + 2 * artwork.FOCUS_MARGIN
+
+
+def _octave(graph: Rect) -> float:
+    return graph.width / math.log2(HIGHEST_HZ / LOWEST_HZ)
+
+
+def _band_column(graph: Rect, band: int, rect: Rect) -> Rect:
+    """The part of the rectangle that lies beneath the frequency at which the band starts."""
+    return Rect.around(graph.left + band * _octave(graph), rect.centre_y, _octave(graph) - 3, rect.height)
+
+
+def _curve(panel: Panel, body: Rect, height: float, step_db: int) -> Rect:
+    """Adds the curve with its grid at the top of a card's body, and answers the grid's rectangle."""
+    graph = body.trim(left=22, top=4, right=7).topmost(height)
+    for band in BANDS:
+        x, hertz = graph.left + band * _octave(graph), LOWEST_HZ << band
+        panel.paint(artwork.rule, Rect(x, graph.top, 0, graph.height))
+        text = str(hertz) if hertz < 1000 else f"{hertz // 1000}k"
+        widgets.caption(panel, f"Axis{text}Hz", Rect.around(x, graph.bottom + 9, 30, 12), text, theme.LABEL)
+    for gain in range(-HIGHEST_DB, HIGHEST_DB + 1, step_db):
+        y = graph.centre_y - gain / HIGHEST_DB * graph.height / 2
+        panel.paint(partial(artwork.rule, strength=0.07 if gain else 0.22), Rect(graph.left, y, graph.width, 0))
+        text = f"{gain:+}" if gain else "0"
+        widgets.caption(panel, f"Axis{text}dB", Rect(body.left - 2, y - 6, 20, 12), text, theme.LABEL, "Right")
+
+    accent = panel.theme.accent
+    control = panel.add("Curve", "Graph", graph).bind("GRAPH_PEQ").child("Axes", Vertical="PARAM_BAND_1_GAIN")
+    control.child("DrawClass", Type="DrawLineStrip", Color=accent, Fill=accent + "20", Thickness=f"{2 * panel.scale:.1f}")
+    return graph
+
+
+def _marker(panel: Panel, band: int, graph: Rect) -> None:
+    rect = Rect.around(graph.centre_x, graph.centre_y, MARKER_SIZE, MARKER_SIZE)
+    control = panel.add(f"Band{band}Marker", "Marker", rect, rigid=True).child("Home", Name="Curve")
+    control.looks(artwork.marker, looks=widgets.DRAGGED_LOOKS).picture("Focus", widgets.round_focus_ring)
+    for quantity, axis in (("GAIN", "Vertical"), ("FREQ", "Horizontal"), ("Q", "Wheel")):
+        control.bind(f"BAND_{band}_{quantity}", Axis=axis)
+    control.write(str(band), Text(theme.MARKER))
+
+
+def _band_switch(panel: Panel, band: int, cell: Rect) -> None:
+    control = widgets.switch(panel, f"Band{band}Active", cell.centre_x + 7, cell.centre_y).bind(f"BAND_{band}_STATE")
+    control.write(str(band), Text(theme.LABEL, Rect(cell.centre_x - 24, cell.top, 14, cell.height), Align="Right"))
+
+
+def parametric(panel: Panel, rect: Rect) -> None:
+    """Markers on the curve, and a table of every band's settings."""
+    with sections.effect(panel, "Equaliser", rect, "EQ_ACTIVE") as body:
+        table = body.bottommost(70).trim(bottom=2).rows(4, gap=2)
+        switches = Rect(body.left, table[0].top - 22, body.width, 20)
+        graph = _curve(panel, body, 156, step_db=6)
+        for quantity, line in zip(("Type", "Gain", "Freq", "Q"), table):
+            place = line.trim(left=4).leftmost(40)
+            widgets.label(panel, f"Band{quantity}Label", place, f"BAND_1_{quantity.upper()}", theme.LABEL.sized(10), "Left")
+
+        for band in BANDS:
+            name, param = f"Band{band}", f"BAND_{band}"
+            kind, gain, frequency, q = (_band_column(graph, band, line) for line in table)
+            _band_switch(panel, band, _band_column(graph, band, switches))
+            with panel.governed("Dim", f"{param}_STATE"):
+                widgets.popup(panel, f"{name}Type", kind, f"{param}_TYPE", items=BAND_TYPES)
+                widgets.field(panel, f"{name}Gain", gain, f"{param}_GAIN", Units=True, Sign=True)
+                widgets.field(panel, f"{name}Frequency", frequency, f"{param}_FREQ", Units=True)
+                widgets.field(panel, f"{name}Q", q, f"{param}_Q")
+                _marker(panel, band, graph)
+
+
+def graphic(panel: Panel, rect: Rect) -> None:
+    """A slider for each band's gain."""
+    with sections.effect(panel, "Equaliser", rect, "EQ_ACTIVE") as body:
+        graph = _curve(panel, body, 80, step_db=9)
+        below = body.trim(top=graph.bottom - body.top + 18)
+        for band in BANDS:
+            column = _band_column(graph, band, below)
+            travel, value = column.trim(bottom=38), column.trim(bottom=22).bottommost(widgets.LABEL_HEIGHT)
+            with panel.governed("Dim", f"BAND_{band}_STATE"):
+                control = widgets.slider(panel, f"Band{band}Gain", travel.inset((travel.width - widgets.THUMB_SIZE) / 2, 0), "Centred")
+                control.bind(f"BAND_{band}_GAIN", value=Text(theme.VALUE, value, Units=True, Sign=True))
+            _band_switch(panel, band, column.bottommost(20))

@@ -1,0 +1,106 @@
+"""Single controls. Each function adds one to the panel; where it answers the control, the caller binds it."""
+
+from functools import partial
+
+from . import artwork, theme
+from .artwork import FOCUS_MARGIN, METER_SEGMENTS, Look
+from .geometry import Rect, nearest
+from .panel import Art, Control, Panel, Text
+from .theme import Style
+
+KNOB_FRAMES = 51
+LABEL_HEIGHT = 14
+SWITCH_SIZE = (26 + 2 * FOCUS_MARGIN, 14 + 2 * FOCUS_MARGIN)
+THUMB_SIZE = 12 + 2 * FOCUS_MARGIN
+
+# For controls that look the same pressed as under the pointer, and for those that take no input.
+DRAGGED_LOOKS = (Look.NORMAL, Look.HOVER, Look.DISABLED)
+STATIC_LOOKS = (Look.NORMAL, Look.DISABLED)
+
+round_focus_ring = partial(artwork.focus_ring, rounded=True)
+
+
+def caption(panel: Panel, name: str, rect: Rect, content: str, style: Style, align: str | None = None) -> None:
+    """A text that no parameter has as its label."""
+    panel.add(name, "Static", rect).write(content, Text(style, Align=align))
+
+
+def label(panel: Panel, name: str, rect: Rect, param: str, style: Style, align: str | None = None) -> None:
+    panel.add(name, "Static", rect).label_from(param, Text(style, Align=align))
+
+
+def indicator(panel: Panel, name: str, rect: Rect, param: str, icon: str, *flags: str) -> None:
+    """An icon and a label that are lit while their parameter is enabled."""
+    place = Rect(rect.left, rect.centre_y - 8, 16, 16)
+    control = panel.add(name, "Static", place, *flags, rigid=True)
+    control.looks(partial(artwork.symbol, icon=icon, weight=1.9), looks=STATIC_LOOKS)
+    control.bind(param, Text(theme.INDICATOR, rect.trim(left=21), Align="Left"))
+
+
+def push_button(panel: Panel, name: str, rect: Rect, art: Art = artwork.button) -> Control:
+    return panel.add(name, "Toggle", rect, "Momentary").looks(art).picture("Focus", artwork.focus_ring)
+
+
+def choice(panel: Panel, name: str, rect: Rect, *flags: str, art: Art = artwork.button) -> Control:
+    """One of a group of buttons, of which one is on. It is to be bound with a `FixedState`."""
+    return panel.add(name, "Toggle", rect, *flags).looks(art, frames=2).picture("Focus", artwork.focus_ring)
+
+
+def switch(panel: Panel, name: str, x: float, y: float, neutral: bool = False, inverted: bool = False) -> Control:
+    control = panel.add(name, "Toggle", Rect.around(x, y, *SWITCH_SIZE), *["Inverted"] * inverted, rigid=True)
+    return control.looks(partial(artwork.switch, neutral=neutral), 2, DRAGGED_LOOKS).picture("Focus", round_focus_ring)
+
+
+def label_place(column: Rect) -> Text:
+    """The label at the foot of a column. Neighbours are seldom both long, so it may reach a little beyond."""
+    return Text(theme.LABEL, column.bottommost(LABEL_HEIGHT).inset(-2, 0))
+
+
+def knob(panel: Panel, name: str, column: Rect, size: int, param: str, label_param: str | None = None, **value) -> None:
+    """A knob that stands on its label, with its value inside. `Sign` makes its arc start at the top."""
+    rect = Rect(column.centre_x - size / 2, column.bottom - LABEL_HEIGHT - size, size, size)
+    control = panel.add(name, "RotationKnob", rect, rigid=True)
+    control.looks(partial(artwork.knob, centred="Sign" in value), KNOB_FRAMES, DRAGGED_LOOKS)
+    control.picture("Focus", round_focus_ring)
+    control.bind(param, None if label_param else label_place(column), Text(theme.VALUE.sized(size // 5 + 1), **value))
+    if label_param:
+        control.label_from(label_param, label_place(column))
+
+
+def field(panel: Panel, name: str, rect: Rect, param: str, **value) -> None:
+    control = panel.add(name, "TextKnob", rect).looks(artwork.field).picture("Focus", artwork.focus_ring)
+    control.bind(param, value=Text(theme.VALUE, **value))
+
+
+def popup(panel: Panel, name: str, rect: Rect, param: str, label: Text | None = None, items: tuple = ()) -> None:
+    """Without items, the plug-in supplies them."""
+    colours, style = panel.theme, theme.VALUE.sized(9)
+    control = panel.add(name, "Popup", rect).looks(artwork.popup).picture("Focus", artwork.focus_ring)
+    control.bind(param, label, Text(style, rect.trim(left=2, right=11)))
+    for item in items:
+        control.child("Item", Text=item)
+    control.child(
+        "Menu",
+        Style=panel.use_style(theme.CHOICE),
+        RowHeight=nearest(19 * panel.scale),
+        Radius=nearest(artwork.RADIUS * panel.scale),
+        Background=colours.background,
+        Border=colours.faint,
+        Highlight=colours.line,
+    )
+
+
+def slider(panel: Panel, name: str, rect: Rect, *flags: str) -> Control:
+    """Its thumb is as thick as the rectangle."""
+    control = panel.add(name, "Slider", rect, *flags, rigid=True)
+    breadth = min(control.pixels.width, control.pixels.height)
+    thumb = Rect(0, 0, breadth, breadth)
+    control.picture("Track", artwork.track).picture("Fill", partial(artwork.track, filled=True))
+    return control.looks(artwork.thumb, looks=DRAGGED_LOOKS, size=thumb).picture("Focus", round_focus_ring, size=thumb)
+
+
+def meter(panel: Panel, name: str, rect: Rect, param: str) -> None:
+    """Its segments are whole pixels wide, so it fills the rectangle best if that is a multiple of their number."""
+    control = panel.add(name, "VuMeter", rect, rigid=True).bind(param)
+    control.picture("Normal", artwork.meter, METER_SEGMENTS + 1).picture("Hold", artwork.meter_hold, METER_SEGMENTS + 1)
+    control.picture("Clip", artwork.meter_clip)
