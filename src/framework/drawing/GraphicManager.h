@@ -42,6 +42,8 @@ public:
     /// Starts an empty picture of that size.
     void SetSize(const PixelPoint& size) { m_surface = Surface(size); }
 
+    const Surface& GetSurface() const { return m_surface; }
+
     void SetClip(const PixelRect& clip) { m_clip = clip; }
     Canvas GetCanvas() { return {m_surface, m_clip}; }
 

@@ -9,6 +9,8 @@
 class KCSystemBarListener
 {
 public:
+    virtual ~KCSystemBarListener() = default;
+
     virtual void System_ExecuteAbout() {}
     virtual void System_ExecuteCopy() {}
     virtual void System_ExecuteHelp() {}
@@ -22,9 +24,6 @@ public:
     virtual void System_ExecuteSwitch() {}
     virtual void System_ExecuteRenameSetup() {}
     virtual void System_ExecuteReset() {}
-
-protected:
-    ~KCSystemBarListener() = default;
 };
 
 /// Passes each command to its listeners, which it does not own, in the order of their insertion.
