@@ -59,6 +59,9 @@ TEST_F(Text, IsJustifiedAndCentredVertically)
     EXPECT_LE(InkOf(Render(L"HH", ETextJustification::Left)).left, 1);
     EXPECT_GE(InkOf(Render(L"HH", ETextJustification::Right)).right, 98);
 
+    const PixelRect joined = InkOf(Render(L"الموسيقى"));
+    EXPECT_NEAR(joined.left + joined.right, 100, 2) << "joined letters are narrower than single ones";
+
     EXPECT_EQ(InkOf(Render(L"HH\r\n ")), centred);
     const PixelRect twoLines = InkOf(Render(L"HH\r\nHH"));
     EXPECT_EQ(twoLines.Width(), centred.Width());

@@ -8,18 +8,24 @@ CGraphicManagerAbs::CGraphicManagerAbs(const KTResContainerType* resources) : m_
 
 CGraphicManagerAbs::~CGraphicManagerAbs() = default;
 
-void CGraphicManagerAbs::Present(const PixelRect& rect, const PixelPoint& origin) const
+void CGraphicManagerAbs::Present(std::span<const PixelRect> rects, const PixelPoint& origin) const
 {
-    const PixelRect area = Intersection(rect, m_surface.Bounds());
-    const HDC deviceContext = IsInitialized() && !area.IsEmpty() ? GetDC(m_window->GetHandle()) : nullptr;
+    const HDC deviceContext = IsInitialized() && !rects.empty() ? GetDC(m_window->GetHandle()) : nullptr;
     if (!deviceContext)
         return;
 
-    // Only the area's rows are passed, which spares GDI's bottom-up way of counting those of a part.
-    BITMAPINFO format{};
-    format.bmiHeader = TopDownBitmapHeader(m_surface.Bounds().Width(), area.Height());
-    SetDIBitsToDevice(deviceContext, origin.h + area.left, origin.v + area.top, area.Width(), area.Height(), area.left,
-                      0, 0, area.Height(), m_surface.Row(area.top), &format, DIB_RGB_COLORS);
+    for (const PixelRect& rect : rects)
+    {
+        const PixelRect area = Intersection(rect, m_surface.Bounds());
+        if (area.IsEmpty())
+            continue;
+
+        // Only the area's rows are passed, which spares GDI's bottom-up way of counting those of a part.
+        BITMAPINFO format{};
+        format.bmiHeader = TopDownBitmapHeader(m_surface.Bounds().Width(), area.Height());
+        SetDIBitsToDevice(deviceContext, origin.h + area.left, origin.v + area.top, area.Width(), area.Height(),
+                          area.left, 0, 0, area.Height(), m_surface.Row(area.top), &format, DIB_RGB_COLORS);
+    }
     ReleaseDC(m_window->GetHandle(), deviceContext);
 }
 

@@ -47,8 +47,8 @@ public:
     void SetClip(const PixelRect& clip) { m_clip = clip; }
     Canvas GetCanvas() { return {m_surface, m_clip}; }
 
-    /// Copies a part of the picture to the window, in which the picture begins at the origin.
-    void Present(const PixelRect& rect, const PixelPoint& origin) const;
+    /// Copies parts of the picture to the window, in which the picture begins at the origin.
+    void Present(std::span<const PixelRect> rects, const PixelPoint& origin) const;
 
     /// The PNG resource of that id, which lives as long as this object; null when there is none.
     ImageData* FindImage(uint16_t resourceId);

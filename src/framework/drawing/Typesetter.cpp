@@ -1,65 +1,15 @@
 #include "framework/drawing/Typesetter.h"
 
-#include "framework/drawing/Window.h"
-
 #include <cmath>
 
 namespace
 {
-
-/// GDI fits glyphs to whole pixels, which distorts small text and makes its width jump from one size to the next. So
-/// text is set this many times too large and then reduced.
-constexpr int Oversampling = 4;
 
 // In ems.
 constexpr double LinePitch = 1.3;
 constexpr double CapitalHeight = 0.7;
 
 constexpr uint8_t SubLineOpacity = 160;
-
-bool IsRightToLeft(std::wstring_view text)
-{
-    return std::ranges::any_of(text,
-                               [](wchar_t character) { return character >= L'\u0590' && character <= L'\u08FF'; });
-}
-
-/// A black bitmap that a device context draws into for as long as it lives.
-class ScratchBitmap
-{
-public:
-    ScratchBitmap(HDC deviceContext, int width, int height) : m_deviceContext(deviceContext), m_width(width)
-    {
-        BITMAPINFO format{};
-        format.bmiHeader = TopDownBitmapHeader(width, height);
-        m_bitmap.reset(CreateDIBSection(deviceContext, &format, DIB_RGB_COLORS, &m_pixels, nullptr, 0));
-        m_previous = SelectObject(deviceContext, m_bitmap.get());
-    }
-
-    ~ScratchBitmap() { SelectObject(m_deviceContext, m_previous); }
-
-    bool IsValid() const { return m_bitmap != nullptr; }
-
-    /// The mean brightness of the block of pixels that makes one of the reduced picture.
-    int Reduced(int x, int y) const
-    {
-        const auto* block =
-            static_cast<const RGBQUAD*>(m_pixels) + (static_cast<size_t>(y) * m_width + x) * Oversampling;
-        int sum = 0;
-        for (int row = 0; row < Oversampling; ++row, block += m_width)
-        {
-            for (int column = 0; column < Oversampling; ++column)
-                sum += block[column].rgbGreen;
-        }
-        return sum / (Oversampling * Oversampling);
-    }
-
-private:
-    HDC m_deviceContext;
-    int m_width;
-    void* m_pixels = nullptr;
-    GdiObject<HBITMAP> m_bitmap;
-    HGDIOBJ m_previous = nullptr;
-};
 
 } // namespace
 
@@ -174,10 +124,8 @@ std::vector<Typesetter::Line> Typesetter::Split(std::wstring_view text, const KC
 
 int Typesetter::MeasureLine(std::wstring_view text, const Line& style, const KCFontInfo& font)
 {
-    m_fonts.Select(font.name, style.size * Oversampling, style.bold, text);
-    SIZE extent{};
-    GetTextExtentPoint32W(m_fonts.DeviceContext(), text.data(), static_cast<int>(text.size()), &extent);
-    return (extent.cx + Oversampling - 1) / Oversampling;
+    m_fonts.Select(font.name, style.size * GlyphSheet::Oversampling, style.bold, text);
+    return m_sheet.Measure(text);
 }
 
 int Typesetter::Widest(const std::vector<Line>& lines, const KCFontInfo& font)
@@ -191,30 +139,11 @@ int Typesetter::Widest(const std::vector<Line>& lines, const KCFontInfo& font)
 void Typesetter::RenderLine(Mask& mask, const Line& line, const KCFontInfo& font, ETextJustification justification,
                             int baseline)
 {
+    // Measuring also selects the line's font.
     const int width = MeasureLine(line.text, line, font);
     const int left = Indent(justification, mask.Bounds().Width() - width);
-    const PixelRect cell = MakeRect(left, baseline - line.size, width, line.size);
-    const PixelRect area = Intersection(Grown(cell, line.size / 3), mask.Bounds());
-    if (area.IsEmpty())
-        return;
 
-    const HDC deviceContext = m_fonts.DeviceContext();
-    const ScratchBitmap scratch(deviceContext, area.Width() * Oversampling, area.Height() * Oversampling);
-    if (!scratch.IsValid())
-        return;
-
-    SetBkMode(deviceContext, TRANSPARENT);
-    SetTextColor(deviceContext, RGB(255, 255, 255));
-    SetTextAlign(deviceContext, TA_LEFT | TA_BASELINE);
-    ExtTextOutW(deviceContext, (left - area.left) * Oversampling, (baseline - area.top) * Oversampling,
-                IsRightToLeft(line.text) ? ETO_RTLREADING : 0, nullptr, line.text.data(),
-                static_cast<UINT>(line.text.size()), nullptr);
-    GdiFlush();
-
-    for (int y = area.top; y < area.bottom; ++y)
-    {
-        uint8_t* row = mask.Row(y);
-        for (int x = area.left; x < area.right; ++x)
-            row[x] = std::max<int>(row[x], scratch.Reduced(x - area.left, y - area.top) * line.opacity / Opaque);
-    }
+    // Descenders and accents reach beyond the em above the baseline.
+    const PixelRect area = Grown(MakeRect(left, baseline - line.size, width, line.size), line.size / 3);
+    m_sheet.Draw(line.text, MakePoint(left, baseline), mask, Intersection(area, mask.Bounds()), line.opacity);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/drawing/FontCache.h"
 #include "framework/drawing/FontInfo.h"
-#include "framework/drawing/Surface.h"
+#include "framework/drawing/GlyphSheet.h"
 
 #include <string>
 #include <string_view>
@@ -41,4 +41,5 @@ private:
                     int baseline);
 
     FontCache m_fonts;
+    GlyphSheet m_sheet{m_fonts.DeviceContext()};
 };

@@ -199,6 +199,7 @@ private:
     void UpdateAllControls();
     void UpdateChangedControls();
     void DrawInvalid();
+    void DrawArea(const PixelRect& rect);
 
     /// Passes on an event in the panel's coordinates, and then shows what it has changed.
     template <typename Handler>

@@ -33,7 +33,7 @@ void CStandardGUI_X::SetRefresh(const PixelRect& rect)
         FindRow(m_invalid, [&](const PixelRect& each) { return Enclosure(each, rect) == each; });
     DrawInvalid();
     if (!presentedAnyway)
-        m_graphics->Present(rect, m_viewOrigin);
+        m_graphics->Present({&rect, 1}, m_viewOrigin);
 }
 
 void CStandardGUI_X::Invalidate(PixelRect rect)
@@ -83,25 +83,27 @@ void CStandardGUI_X::UpdateChangedControls()
 
 void CStandardGUI_X::DrawInvalid()
 {
-    if (!m_graphics->IsInitialized())
+    if (m_invalid.empty() || !m_graphics->IsInitialized())
         return;
 
-    while (!m_invalid.empty())
-    {
-        const PixelRect rect = m_invalid.back();
-        m_invalid.pop_back();
+    const std::vector<PixelRect> rects = std::exchange(m_invalid, {});
+    for (const PixelRect& rect : rects)
+        DrawArea(rect);
+    m_graphics->Present(rects, m_viewOrigin);
+}
 
-        m_graphics->SetClip(rect);
-        if (m_baseImage.GetBoundRect() != GetDrawableRect())
-            m_graphics->GetCanvas().Fill(rect, KCRGBAColor());
-        m_baseImage.DrawImage(*m_graphics, {});
-        for (const std::unique_ptr<cControl_X>& control : m_controllers)
-        {
-            if (Overlap(control->GetDrawableRect(), rect))
-                control->Draw(*m_graphics);
-        }
-        if (m_open)
-            m_open->DrawOpen(*m_graphics);
-        m_graphics->Present(rect, m_viewOrigin);
+void CStandardGUI_X::DrawArea(const PixelRect& rect)
+{
+    m_graphics->SetClip(rect);
+    if (m_baseImage.GetBoundRect() != GetDrawableRect())
+        m_graphics->GetCanvas().Fill(rect, KCRGBAColor());
+    m_baseImage.DrawImage(*m_graphics, {});
+
+    for (const std::unique_ptr<cControl_X>& control : m_controllers)
+    {
+        if (Overlap(control->GetDrawableRect(), rect))
+            control->Draw(*m_graphics);
     }
+    if (m_open)
+        m_open->DrawOpen(*m_graphics);
 }
