@@ -112,6 +112,9 @@ TEST_F(Panel, PartialRedrawsLeaveWhatAWholeOneDraws)
         [&] { Type("-3"); },
         [&] { Press({VK_TAB}); },
         [&] { Param(Notice).SetLabelString("A longer notice"); },
+        [&] {
+            Control("Notice").FindParamData(Notice)->GetLabelWin()->SetTextColor({255, 0, 0});
+        },
     };
     for (const auto& step : steps)
     {
@@ -170,7 +173,7 @@ TEST_F(Panel, ReplacedLabelIsDrawnAndFollowsItsParameter)
     auto label = std::make_unique<KCStaticText>(*data.GetLabelWin());
     label->SetText("Other");
     data.SetLabelWin(std::move(label));
-    Set(Notice, 0);
+    Idle();
     EXPECT_TRUE(Screenshot() != before);
 
     Param(Notice).SetLabelString("Notice");

@@ -111,8 +111,7 @@ void cControl_X::Move(int across, int down)
     m_bounds = Moved(m_bounds, across, down);
     for (CKVImage& image : m_images)
         image.Move(across, down);
-    for (KCStaticText* text : GetTexts())
-        text->SetDrawableRect(Moved(text->GetDrawableRect(), across, down));
+    ForEachText([=](KCStaticText& text) { text.SetDrawableRect(Moved(text.GetDrawableRect(), across, down)); });
     UpdateDrawableRect();
 }
 

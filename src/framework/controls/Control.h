@@ -186,6 +186,9 @@ public:
     /// Works out how the control should look, and refreshes it if that is not how it does.
     void UpdateLook();
 
+    /// Refreshes the places of the texts that ask for it.
+    void RefreshChangedTexts();
+
 protected:
     enum class ImageType
     {
@@ -248,8 +251,21 @@ private:
     void ReadParam(const kvXML::CXMLElement& element);
     void UpdateValueText(KCParamRegistrationData& data);
     bool IsFaded() const;
-    std::vector<KCStaticText*> GetTexts();
     BUFFER_HEADER* SetState(const KCParamRegistrationData& data, double state);
+
+    template <typename Action>
+    void ForEachText(Action action)
+    {
+        std::ranges::for_each(m_texts, action);
+        for (const KCParamRegistrationData& data : m_params)
+        {
+            for (KCStaticText* text : data.GetTextWins())
+            {
+                if (text)
+                    action(*text);
+            }
+        }
+    }
 
     void BeginTyping();
     BUFFER_HEADER* Type(const KCEventData& event, bool& handled);

@@ -38,7 +38,6 @@ void cControl_X::UpdateLabel(unsigned long param)
     const KCParamRegistrationData* data = FindParamData(param);
     if (data && data->GetLabelWin())
         data->GetLabelWin()->SetText(data->GetParam().GetLabel());
-    UpdateLook();
 }
 
 void cControl_X::UpdateLook()
@@ -57,13 +56,16 @@ void cControl_X::UpdateLook()
         SetRefresh();
     m_look = look;
 
-    for (KCStaticText* text : GetTexts())
-    {
-        text->SetLook(look.text);
-        if (text->NeedRefresh() && look.shown)
-            SetRefresh(text->GetDrawableRect());
-        text->ClearRefresh();
-    }
+    ForEachText([&look](KCStaticText& text) { text.SetLook(look.text); });
+}
+
+void cControl_X::RefreshChangedTexts()
+{
+    ForEachText([this](KCStaticText& text) {
+        if (text.NeedRefresh() && m_look.shown)
+            SetRefresh(text.GetDrawableRect());
+        text.ClearRefresh();
+    });
 }
 
 double cControl_X::GetShownPosition() const
@@ -97,23 +99,12 @@ bool cControl_X::IsFaded() const
            });
 }
 
-std::vector<KCStaticText*> cControl_X::GetTexts()
-{
-    std::vector<KCStaticText*> texts;
-    for (KCStaticText& text : m_texts)
-        texts.push_back(&text);
-    for (const KCParamRegistrationData& data : m_params)
-        std::ranges::copy_if(data.GetTextWins(), std::back_inserter(texts), std::identity());
-    return texts;
-}
-
 void cControl_X::UpdateDrawableRect()
 {
     PixelRect extent = m_bounds;
     for (const CKVImage& image : m_images)
         extent = Enclosure(extent, image.GetBoundRect());
-    for (const KCStaticText* text : GetTexts())
-        extent = Enclosure(extent, text->GetDrawableRect());
+    ForEachText([&extent](const KCStaticText& text) { extent = Enclosure(extent, text.GetDrawableRect()); });
 
     SetRefresh();
     SetDrawableRect(extent);
@@ -159,13 +150,12 @@ void cControl_X::Draw(CGraphicManagerAbs& graphics)
     if (m_look.focus)
         DrawSelectionBitmap(graphics);
 
-    for (KCStaticText* text : GetTexts())
-    {
-        if (m_entry && text == m_params[WhichParamIndexCanEnterText()].GetValueWin())
+    ForEachText([&](KCStaticText& text) {
+        if (m_entry && &text == m_params[WhichParamIndexCanEnterText()].GetValueWin())
             m_entry->DrawText(graphics);
-        else if ((m_look.text.hover || !text->IsShowOnHover()) && Overlap(text->GetDrawableRect(), canvas.Clip()))
-            text->DrawText(graphics);
-    }
+        else if ((m_look.text.hover || !text.IsShowOnHover()) && Overlap(text.GetDrawableRect(), canvas.Clip()))
+            text.DrawText(graphics);
+    });
 }
 
 void cControl_X::DrawSelf(CGraphicManagerAbs& graphics)

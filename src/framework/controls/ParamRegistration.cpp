@@ -61,6 +61,13 @@ unsigned long KCParamRegistrationData::GetParamID() const
     return m_param->GetIndex();
 }
 
+void KCParamRegistrationData::SetLabelWin(std::unique_ptr<KCStaticText> label)
+{
+    m_label = std::move(label);
+    if (m_label)
+        m_label->SetRefresh();
+}
+
 double KCParamRegistrationData::GetState(EPluginSetup setup) const
 {
     const double state = m_param->RealWorldToState(m_param->GetRealWorld(setup));

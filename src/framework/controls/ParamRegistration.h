@@ -69,7 +69,7 @@ public:
     std::array<KCStaticText*, 3> GetTextWins() const { return {GetLabelWin(), GetUnitsWin(), GetValueWin()}; }
 
     /// Frees the label that it replaces.
-    void SetLabelWin(std::unique_ptr<KCStaticText> label) { m_label = std::move(label); }
+    void SetLabelWin(std::unique_ptr<KCStaticText> label);
 
     /// The state that the real-world value lies at. A plug-in may set a value without its state.
     double GetState(EPluginSetup setup) const;

@@ -17,8 +17,8 @@ struct TextLook
     bool operator==(const TextLook&) const = default;
 };
 
-/// A text in a rectangle, shortened with "..." where it does not fit. It is rendered anew only after a change, and
-/// then asks to be refreshed: its control sees to that when its parameter is next marked changed.
+/// A text in a rectangle, shortened with "..." where it does not fit. It is rendered anew only after a change, which
+/// shows at the next idle call.
 class KCStaticText : public CXMLable, public CDrawable
 {
 public:

@@ -67,10 +67,10 @@ void FontCache::Select(std::string_view faces, int size, bool bold, std::wstring
     const std::string candidates = std::string(faces).append(";").append(EastAsianFaces(text)).append(BroadFaces);
     std::string best;
     size_t fewestMissing = text.size() + 1;
-    for (size_t start = 0, end; (end = candidates.find(';', start)) != std::string::npos; start = end + 1)
+    for (const std::string_view candidate : Split(candidates, ";"))
     {
-        const std::string face = candidates.substr(start, end - start);
-        if (face.empty() || !IsInstalled(face))
+        const std::string face(candidate);
+        if (!IsInstalled(face))
             continue;
 
         SelectFace(face, size, bold);

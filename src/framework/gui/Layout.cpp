@@ -1,5 +1,6 @@
 #include "framework/gui/Layout.h"
 
+#include "base/Text.h"
 #include "framework/drawing/LayoutValues.h"
 
 namespace
@@ -10,16 +11,7 @@ using kvXML::CXMLElement;
 bool AppliesTo(const CXMLElement& element, std::string_view subType)
 {
     const std::optional<std::string_view> list = element.GetAttrib("SubComp");
-    if (!list)
-        return true;
-
-    for (std::string_view rest = *list;; rest.remove_prefix(rest.find(';') + 1))
-    {
-        if (rest.substr(0, rest.find(';')) == subType)
-            return true;
-        if (rest.find(';') == std::string_view::npos)
-            return false;
-    }
+    return !list || std::ranges::count(Split(*list, ";"), subType) > 0;
 }
 
 const CXMLElement& FindStyle(const CXMLElement& tree, std::string_view name, std::string_view subType)

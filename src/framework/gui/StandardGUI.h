@@ -171,6 +171,7 @@ public:
     kvUndo::KTUndoManagerType* GetUndoManagerRef() const { return m_undoManager.get(); }
     X_CToolbarButton* GetPressedToolbarButton() const { return m_pressedToolbarButton; }
     void ResetPressedToolbarButtonMember() { m_pressedToolbarButton = nullptr; }
+    kv::GuiFlags_type& GetFlags() { return m_flags; }
     void SetDragSelect(bool dragSelect) { m_flags.GetVec()[kv::GuiFlags_type::NoSelectRect] = !dragSelect; }
 
     /// In the order in which they are drawn.

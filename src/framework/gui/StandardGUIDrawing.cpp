@@ -79,6 +79,8 @@ void CStandardGUI_X::UpdateChangedControls()
         for (cControl_X* control : param.GetControls())
             control->UpdatePointer(param.GetIndex());
     }
+    for (const std::unique_ptr<cControl_X>& control : m_controllers)
+        control->RefreshChangedTexts();
 }
 
 void CStandardGUI_X::DrawInvalid()
