@@ -231,7 +231,7 @@ TEST_F(MyGUI, AWideLabelDrawsItsTextAndFollowsLaterOnes)
         gui.SetRefresh(gui.GetDrawableRect());
         gui.GetGM()->SetClip(gui.GetDrawableRect());
         label.DrawText(*gui.GetGM());
-        gui.GetGM()->Present(gui.GetDrawableRect(), {});
+        gui.GetGM()->Present({&gui.GetDrawableRect(), 1}, {});
 
         std::vector<COLORREF> row;
         const HDC context = GetDC(panel.Handle());
