@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ranges>
 
 /// The first row of a table that satisfies the predicate, or null.
@@ -18,4 +19,12 @@ template <typename Table, typename Column, typename Key>
 constexpr auto FindRow(const Table& table, Column column, const Key& key)
 {
     return FindRow(table, [&](const auto& row) { return std::invoke(column, row) == key; });
+}
+
+/// A copy of what a map holds under the key.
+template <typename Map>
+std::optional<typename Map::mapped_type> FindValue(const Map& map, const typename Map::key_type& key)
+{
+    const auto entry = map.find(key);
+    return entry == map.end() ? std::nullopt : std::optional(entry->second);
 }

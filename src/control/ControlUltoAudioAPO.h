@@ -14,15 +14,6 @@
 inline constexpr UINT WM_KorvaFX_PresetChange = WM_USER + 190;
 inline constexpr UINT WM_KorvaFX_ParameterChange = WM_USER + 191;
 
-struct PresetAddress
-{
-    int32_t output = 0;
-    int32_t sound = 0;
-
-    bool IsValid() const { return output >= 0 && sound >= 0; }
-    auto operator<=>(const PresetAddress&) const = default;
-};
-
 /// The client of one processor instance. A change goes into the registry, then over the channel, and is then announced
 /// to the other clients; a read comes from the registry.
 ///

@@ -5,6 +5,8 @@
 
 #include "catalog/OutputMode.h"
 
+#include <compare>
+
 /// The usual order in a render product's set. Other sets differ, so the panel goes by the presets' names.
 enum ESoundMode : int32_t
 {
@@ -23,3 +25,12 @@ inline constexpr int32_t MODE_ACTIVE = -1;
 inline constexpr int32_t MODE_NONE = -2;
 /// In a call that can address several presets: every mode that has one.
 inline constexpr int32_t MODE_ALL = -3;
+
+struct PresetAddress
+{
+    int32_t output = 0;
+    int32_t sound = 0;
+
+    bool IsValid() const { return output >= 0 && sound >= 0; }
+    auto operator<=>(const PresetAddress&) const = default;
+};
