@@ -66,3 +66,13 @@ TEST(XML, EqualityIsDeepAndOrdered)
 }
 
 } // namespace
+
+TEST(XMLFilter, LeavesOutARefusedElementWithAllItHolds)
+{
+    const auto isWanted = [](const kvXML::CXMLElement& element) { return !element.GetAttrib("skip"); };
+    const kvXML::Document filtered = kvXML::ParseXML("<a>x<b skip='1'>y<c><c/></c></b><d skip='1'/><e/></a>", isWanted);
+
+    ASSERT_TRUE(filtered.root);
+    EXPECT_TRUE(filtered.root == kvXML::ParseXML("<a>x<e/></a>").root);
+    EXPECT_FALSE(kvXML::ParseXML("<a><b skip='1'><c></b></a>", isWanted).root);
+}

@@ -8,12 +8,6 @@ namespace
 
 using kvXML::CXMLElement;
 
-bool AppliesTo(const CXMLElement& element, std::string_view subType)
-{
-    const std::optional<std::string_view> list = element.GetAttrib("SubComp");
-    return !list || std::ranges::count(Split(*list, ";"), subType) > 0;
-}
-
 const CXMLElement& FindStyle(const CXMLElement& tree, std::string_view name, std::string_view subType)
 {
     const CXMLElement* style = FindRow(ReadList(tree, "Style_List"), [&](const CXMLElement& each) {
@@ -46,6 +40,12 @@ CXMLElement Select(const CXMLElement& element, const CXMLElement& tree, std::str
 }
 
 } // namespace
+
+bool AppliesTo(const CXMLElement& element, std::string_view subType)
+{
+    const std::optional<std::string_view> list = element.GetAttrib("SubComp");
+    return !list || std::ranges::count(Split(*list, ";"), subType) > 0;
+}
 
 CXMLElement SelectLayout(const CXMLElement& tree, std::string_view subType)
 {

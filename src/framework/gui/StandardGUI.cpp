@@ -66,7 +66,10 @@ long CStandardGUI_X::InitDefaultGUI(cALGORITHM* algorithm)
     m_attached = true;
     algorithm->Broadcaster()->insert(this);
 
-    const kvXML::Document document = m_resources->ReadXML(LayoutType, LayoutId);
+    // Nearly all of the resource is for other sub-types, and building that would take longer than the rest.
+    const std::string subType = FourCCToString(algorithm->GetAlgSubType());
+    const kvXML::Document document = m_resources->ReadXML(
+        LayoutType, LayoutId, [&subType](const kvXML::CXMLElement& element) { return AppliesTo(element, subType); });
     m_layoutStatus = document.status;
     if (!document.root)
         return m_layoutStatus;

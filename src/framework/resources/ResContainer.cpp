@@ -46,13 +46,13 @@ ByteView KTResContainerType::Find(KCFourCC type, uint16_t id) const
     return loaded ? ViewBytes(LockResource(loaded), SizeofResource(m_module, resource)) : ByteView();
 }
 
-kvXML::Document KTResContainerType::ReadXML(KCFourCC type, uint16_t id) const
+kvXML::Document KTResContainerType::ReadXML(KCFourCC type, uint16_t id, kvXML::ElementFilter filter) const
 {
     const ByteView bytes = Find(type, id);
     if (bytes.empty())
         return {std::nullopt, KT_RESOURCE_NOT_FOUND, Format("%s %u: not found", TypeName(type).c_str(), id), 0};
 
-    kvXML::Document document = kvXML::ParseXML(AsText(bytes));
+    kvXML::Document document = kvXML::ParseXML(AsText(bytes), std::move(filter));
     if (!document.root)
     {
         document.error =

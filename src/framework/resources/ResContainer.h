@@ -21,7 +21,7 @@ public:
     virtual ByteView Find(KCFourCC type, uint16_t id) const;
 
     /// A failure names the resource and the line, and is written to the debugger output too.
-    kvXML::Document ReadXML(KCFourCC type, uint16_t id) const;
+    kvXML::Document ReadXML(KCFourCC type, uint16_t id, kvXML::ElementFilter filter = {}) const;
 
 private:
     HMODULE m_module;

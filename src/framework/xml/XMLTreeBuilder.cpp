@@ -38,7 +38,7 @@ void CXMLTreeBuilder::Dispatch(void* userData, Step step)
         builder.Fail(XML_ErrorString(XML_ERROR_NO_MEMORY));
 }
 
-Document CXMLTreeBuilder::Build(std::string_view text)
+Document CXMLTreeBuilder::Build(std::string_view text, ElementFilter filter)
 {
     const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
                                                                               XML_ParserFree);
@@ -46,13 +46,17 @@ Document CXMLTreeBuilder::Build(std::string_view text)
         return Failure(XML_ErrorString(XML_ERROR_NO_MEMORY), 0);
 
     *this = {};
+    m_filter = std::move(filter);
     m_parser = parser.get();
     XML_SetUserData(m_parser, this);
     XML_SetElementHandler(m_parser, startDocumentCallback, [](void* userData, const char*) {
         Dispatch(userData, [](CXMLTreeBuilder& builder) { builder.EndElement(); });
     });
     XML_SetCharacterDataHandler(m_parser, [](void* userData, const char* characters, int length) {
-        Dispatch(userData, [&](CXMLTreeBuilder& builder) { builder.m_open.back().text.append(characters, length); });
+        Dispatch(userData, [&](CXMLTreeBuilder& builder) {
+            if (builder.m_skippedDepth == 0)
+                builder.m_open.back().text.append(characters, length);
+        });
     });
 
     const XML_Status status = XML_Parse(m_parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
@@ -72,7 +76,7 @@ void CXMLTreeBuilder::startDocument(const char* name, const char** attributes)
 {
     m_open.clear();
     m_buildingDone = false;
-    Open(m_root.emplace(name), name, attributes);
+    m_open.push_back({&m_root.emplace(MakeElement(name, attributes)), {}});
     XML_SetStartElementHandler(m_parser, [](void* userData, const char* childName, const char** childAttributes) {
         Dispatch(userData, [&](CXMLTreeBuilder& builder) { builder.StartElement(childName, childAttributes); });
     });
@@ -80,26 +84,43 @@ void CXMLTreeBuilder::startDocument(const char* name, const char** attributes)
 
 void CXMLTreeBuilder::StartElement(const char* name, const char** attributes)
 {
+    if (m_skippedDepth > 0)
+    {
+        ++m_skippedDepth;
+        return;
+    }
     if (m_open.size() == DEEPEST_NESTING)
         return Fail("elements nested too deeply");
-    Open(m_open.back().element->AddChild(name), name, attributes);
+
+    CXMLElement element = MakeElement(name, attributes);
+    if (m_filter && !m_filter(element))
+        m_skippedDepth = 1;
+    else
+        m_open.push_back({&m_open.back().element->AddChild(std::move(element)), {}});
 }
 
-void CXMLTreeBuilder::Open(CXMLElement& element, std::string_view name, const char** attributes)
+CXMLElement CXMLTreeBuilder::MakeElement(std::string_view name, const char** attributes)
 {
+    CXMLElement element(name);
     if (element.GetName() != name)
-        return Fail("element name too long");
-    for (; *attributes; attributes += 2)
+        Fail("element name too long");
+    for (; *attributes && !m_failure; attributes += 2)
     {
         element.SetAttrib(attributes[0], attributes[1]);
         if (element.GetAttrib(attributes[0]) != attributes[1])
-            return Fail("attribute too long");
+            Fail("attribute too long");
     }
-    m_open.push_back({&element, {}});
+    return element;
 }
 
 void CXMLTreeBuilder::EndElement()
 {
+    if (m_skippedDepth > 0)
+    {
+        --m_skippedDepth;
+        return;
+    }
+
     const OpenElement& last = m_open.back();
     const bool isBlankLeaf =
         last.element->GetType() == CXMLElement::Type::Leaf && last.text.find_first_not_of(' ') == std::string::npos;
