@@ -31,12 +31,15 @@ void CGraphicManagerAbs::Present(std::span<const PixelRect> rects, const PixelPo
 
 ImageData* CGraphicManagerAbs::FindImage(uint16_t resourceId)
 {
+    if (!m_decoder)
+        m_decoder = std::make_unique<PngDecoder>();
+
     std::unique_ptr<ImageData>& image = m_images[resourceId];
     if (!image && m_resources)
     {
         const ByteView file = m_resources->Find(KCFourCC("PNG"), resourceId);
         if (const std::optional<PixelPoint> size = ReadPngSize(file))
-            image = std::make_unique<ImageData>(*size, file);
+            image = std::make_unique<ImageData>(*size, file, *m_decoder);
     }
     return image.get();
 }

@@ -12,6 +12,7 @@
 
 class ImageData;
 class KTResContainerType;
+class PngDecoder;
 
 struct RenderedText
 {
@@ -70,5 +71,6 @@ private:
     Surface m_surface;
     PixelRect m_clip;
     Typesetter m_typesetter;
+    std::unique_ptr<PngDecoder> m_decoder;
     std::map<uint16_t, std::unique_ptr<ImageData>> m_images;
 };

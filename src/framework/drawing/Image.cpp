@@ -9,7 +9,7 @@
 const Surface& ImageData::GetPixels()
 {
     if (!m_pixels)
-        m_pixels = DecodePng(m_file).value_or(Surface());
+        m_pixels = m_decoder->Decode(m_file).value_or(Surface());
     return *m_pixels;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CGraphicManagerAbs;
+class PngDecoder;
 
 class KCImage
 {
@@ -25,7 +26,11 @@ private:
 class ImageData : public KCImage
 {
 public:
-    ImageData(const PixelPoint& size, ByteView file) : KCImage(size), m_file(file) {}
+    /// The file and the decoder must outlive it.
+    ImageData(const PixelPoint& size, ByteView file, const PngDecoder& decoder)
+        : KCImage(size), m_file(file), m_decoder(&decoder)
+    {
+    }
 
     /// Empty when the file is damaged.
     const Surface& GetPixels();
@@ -33,6 +38,7 @@ public:
 
 private:
     ByteView m_file;
+    const PngDecoder* m_decoder;
     std::optional<Surface> m_pixels;
 };
 

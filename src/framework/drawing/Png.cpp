@@ -1,7 +1,5 @@
 #include "framework/drawing/Png.h"
 
-#include "base/Com.h"
-
 #include <wincodec.h>
 
 namespace
@@ -16,26 +14,6 @@ uint32_t ReadBigEndian(ByteView bytes)
     for (const uint8_t byte : bytes)
         value = value << 8 | byte;
     return value;
-}
-
-bool Decode(IWICImagingFactory& factory, ByteView file, Surface& picture)
-{
-    ComPtr<IWICStream> stream;
-    ComPtr<IWICBitmapDecoder> decoder;
-    ComPtr<IWICBitmapFrameDecode> frame;
-    ComPtr<IWICFormatConverter> converter;
-    auto* source = const_cast<BYTE*>(file.data());
-    const std::span<std::byte> target = std::as_writable_bytes(picture.Pixels());
-
-    return SUCCEEDED(factory.CreateStream(&stream)) &&
-           SUCCEEDED(stream->InitializeFromMemory(source, static_cast<DWORD>(file.size()))) &&
-           SUCCEEDED(CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&decoder))) &&
-           SUCCEEDED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) &&
-           SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory.CreateFormatConverter(&converter)) &&
-           SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr,
-                                           0, WICBitmapPaletteTypeCustom)) &&
-           SUCCEEDED(converter->CopyPixels(nullptr, picture.Bounds().Width() * sizeof(uint32_t),
-                                           static_cast<UINT>(target.size()), reinterpret_cast<BYTE*>(target.data())));
 }
 
 } // namespace
@@ -54,17 +32,42 @@ std::optional<PixelPoint> ReadPngSize(ByteView file)
     return MakePoint(width, height);
 }
 
-std::optional<Surface> DecodePng(ByteView file)
+PngDecoder::PngDecoder()
+{
+    CoCreateInstance(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_imaging));
+    CoGetClassObject(CLSID_WICPngDecoder, CLSCTX_INPROC_SERVER, nullptr, IID_PPV_ARGS(&m_decoders));
+}
+
+PngDecoder::~PngDecoder() = default;
+
+std::optional<Surface> PngDecoder::Decode(ByteView file) const
 {
     const std::optional<PixelPoint> size = ReadPngSize(file);
-    if (!size)
+    if (!size || !m_imaging || !m_decoders)
         return std::nullopt;
 
-    const ComApartment apartment;
-    ComPtr<IWICImagingFactory> factory;
     Surface picture(*size);
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) ||
-        !Decode(*factory.Get(), file, picture))
+    if (!DecodeInto(picture, file))
         return std::nullopt;
     return picture;
+}
+
+bool PngDecoder::DecodeInto(Surface& picture, ByteView file) const
+{
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
+    auto* source = const_cast<BYTE*>(file.data());
+    const std::span<std::byte> target = std::as_writable_bytes(picture.Pixels());
+
+    return SUCCEEDED(m_imaging->CreateStream(&stream)) &&
+           SUCCEEDED(stream->InitializeFromMemory(source, static_cast<DWORD>(file.size()))) &&
+           SUCCEEDED(m_decoders->CreateInstance(nullptr, IID_PPV_ARGS(&decoder))) &&
+           SUCCEEDED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) &&
+           SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(m_imaging->CreateFormatConverter(&converter)) &&
+           SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr,
+                                           0, WICBitmapPaletteTypeCustom)) &&
+           SUCCEEDED(converter->CopyPixels(nullptr, picture.Bounds().Width() * sizeof(uint32_t),
+                                           static_cast<UINT>(target.size()), reinterpret_cast<BYTE*>(target.data())));
 }
