@@ -98,7 +98,7 @@ struct GuiVariantInfo
     const char* szDescription;
     /// The libraries that show this variant.
     std::span<const PluginDllEntry> dllEntries;
-    /// Empty unless this is a base variant.
+    /// The concrete variants to pick from; empty for most.
     std::span<const SubVariantSelector> selectors;
     EUltoProduct eProduct;
     /// The OEM's product line.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -39,6 +40,17 @@ TEST(GuiVariants, OnlyThePanelsAndLaunchersOfThisEditionNameItsOem)
                   launcher || key.starts_with("YA"))
             << key;
     }
+}
+
+TEST(GuiVariants, EveryLibraryEntryBelongsToAVariant)
+{
+    std::set<const PluginDllEntry*> reached;
+    for (const GuiVariantInfo& variant : GuiVariantTable)
+    {
+        for (uint32_t index = 0; index < GetGuiVariantDllCount(variant); ++index)
+            reached.insert(GetGuiVariantDllEntry(variant, index));
+    }
+    EXPECT_EQ(reached.size(), 40u);
 }
 
 TEST(GuiVariants, SelectorsCoverEveryDpiAndNameExistingVariants)
