@@ -75,6 +75,8 @@ bool CGenericWindow::Create(const char* className, HWND parent, const char* titl
 // Dialogs are made through the wide functions: an ANSI dialog would lose a title outside the system's code page.
 int CGenericWindow::DoModal(HWND parent)
 {
+    if (m_hWnd)
+        return -1;
     if (!parent)
         parent = m_hParent;
     const bool disableParent = parent && IsWindowEnabled(parent);
@@ -93,6 +95,8 @@ int CGenericWindow::DoModal(HWND parent)
 
 bool CGenericWindow::CreateModeless(HWND parent)
 {
+    if (m_hWnd)
+        return false;
     m_hWnd = CreateDialogParamW(Module(), MAKEINTRESOURCEW(m_nTemplateId), parent ? parent : m_hParent, StaticWndProc,
                                 reinterpret_cast<LPARAM>(this));
     return m_hWnd != nullptr;

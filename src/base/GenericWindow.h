@@ -20,7 +20,8 @@ public:
     virtual bool Create(const char* className, HWND parent, const char* title, const RECT* rect, DWORD style,
                         DWORD exStyle, UINT idOrMenu);
 
-    /// These run the template `m_nTemplateId`. A null parent stands for `m_hParent`.
+    /// These run the template `m_nTemplateId`. A null parent stands for `m_hParent`. They fail, with -1 and false, also
+    /// when the object has a window already.
     int DoModal(HWND parent = nullptr);
     bool CreateModeless(HWND parent = nullptr);
 

@@ -146,6 +146,16 @@ TEST_F(Exchange, ADialogStaysUntilItsDataCanBeSaved)
     EXPECT_TRUE(IsWindowEnabled(parent.Handle()));
 }
 
+TEST_F(Exchange, AnObjectTakesNoSecondWindow)
+{
+    Dialog dialog({IDCANCEL});
+    ASSERT_TRUE(dialog.CreateModeless());
+    const HWND first = dialog.Handle();
+    EXPECT_FALSE(dialog.CreateModeless() || dialog.Create(nullptr, HWND_MESSAGE, "", nullptr, 0, 0, 0));
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(dialog.Handle(), first);
+}
+
 TEST_F(Exchange, NumbersAndTextsComeBack)
 {
     EXPECT_EQ(ShowAndSave<BYTE>(DDX_Text, Edit, 255), 255);
