@@ -96,7 +96,7 @@ bool CEndpointIDStringList::Add(std::string_view id)
 
 bool CEndpointIDStringList::Write(std::string_view id, uint32_t stream)
 {
-    return !id.empty() && stream < MaxStreams && Move(id, FindEndpointID(id), stream);
+    return IsStorableSize(id.size()) && stream < MaxStreams && Move(id, FindEndpointID(id), stream);
 }
 
 bool CEndpointIDStringList::Remove(std::string_view id)

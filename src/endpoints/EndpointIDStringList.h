@@ -29,7 +29,8 @@ struct SEndpointIDEntry
 };
 
 /// Ties the streams of one processor type to Windows audio endpoints. The table lives in the registry, one id in each
-/// stream's key; an object mirrors it and does not see later changes by others. Ids are compared byte for byte.
+/// stream's key; an object mirrors it and does not see later changes by others. Ids have 1 to 259 bytes, and are
+/// compared byte for byte.
 ///
 /// For one thread, which must have entered COM.
 class CEndpointIDStringList

@@ -8,7 +8,7 @@
 std::optional<std::string> ReadRegStringValue(RegKey key, const char* name)
 {
     const std::optional<Bytes> data = key.ReadBytes(name);
-    if (!data || data->empty() || data->size() >= MAX_PATH)
+    if (!data || !IsStorableSize(data->size()))
         return std::nullopt;
     return std::string(UpToTerminator(AsText(*data)));
 }

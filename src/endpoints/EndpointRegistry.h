@@ -4,7 +4,12 @@
 
 #include "base/RegKey.h"
 
-/// The text before the first NUL of a value of 1 to 259 bytes.
+constexpr bool IsStorableSize(size_t size)
+{
+    return size > 0 && size < MAX_PATH;
+}
+
+/// The text before the first NUL of a value of a storable size.
 std::optional<std::string> ReadRegStringValue(RegKey key, const char* name);
 std::optional<uint32_t> ReadRegDWORDValue(RegKey key, const char* name);
 bool DeleteRegValue(RegKey key, const char* name);

@@ -80,7 +80,7 @@ TEST_F(EndpointIDList, LoadMovesKnownDevicesDownOverStaleOnes)
         EXPECT_EQ(list.FindEndpointID(id), std::nullopt) << id;
 }
 
-TEST_F(EndpointIDList, ReadsValuesOf1To259Bytes)
+TEST_F(EndpointIDList, KeepsIdsOf1To259Bytes)
 {
     const auto read = [](size_t size) {
         Store({{0, std::string(size, 'x')}});
@@ -91,7 +91,10 @@ TEST_F(EndpointIDList, ReadsValuesOf1To259Bytes)
     EXPECT_EQ(read(260), std::nullopt);
 
     Store({{0, a + '\0' + "rest"}});
-    EXPECT_EQ(CEndpointIDStringList(RenderA).GetEndpointID(0), a);
+    CEndpointIDStringList list(RenderA);
+    EXPECT_FALSE(list.Write(std::string(260, 'x'), 0));
+    EXPECT_EQ(list.GetEndpointID(0), a);
+    EXPECT_TRUE(list.Add(std::string(259, 'x')));
 }
 
 TEST_F(EndpointIDList, AddFillsTheLowestFreeOfTenStreams)
