@@ -105,7 +105,7 @@ public:
         return Answer(__func__, [&] { return OpenDevice(SimulatedEndpoint::Find(ToNarrow(id)), device); });
     }
 
-    /// Like Windows, this takes no reference to the client, and any enumerator can end the registration.
+    /// Like Windows, this takes no reference to the client.
     STDMETHODIMP RegisterEndpointNotificationCallback(IMMNotificationClient* client) override
     {
         return Answer(__func__, [&] {

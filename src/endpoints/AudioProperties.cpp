@@ -106,8 +106,7 @@ void CAudioProperties::Open()
 
 void CAudioProperties::Reset()
 {
-    if (m_listener)
-        UnregisterNotification();
+    UnregisterNotification();
     m_store.Reset();
     m_format = {};
     m_endpoint.reset();
@@ -152,15 +151,16 @@ bool CAudioProperties::RegisterNotification(CPropChangeEvent& listener)
         m_listener = nullptr;
         return false;
     }
+    m_registrar = enumerator;
     AddRef();
     return true;
 }
 
 bool CAudioProperties::UnregisterNotification()
 {
-    const auto enumerator = CreateDeviceEnumerator();
-    if (!enumerator || FAILED(enumerator->UnregisterEndpointNotificationCallback(this)))
+    if (!m_registrar || FAILED(m_registrar->UnregisterEndpointNotificationCallback(this)))
         return false;
+    m_registrar.Reset();
     Release();
     m_listener = nullptr;
     return true;

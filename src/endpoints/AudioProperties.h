@@ -72,6 +72,8 @@ private:
 
     WAVEFORMATEXTENSIBLE m_format{};
     std::atomic<CPropChangeEvent*> m_listener = nullptr;
+    /// The enumerator that took the registration, kept so that ending it does not depend on getting another.
+    ComPtr<IMMDeviceEnumerator> m_registrar;
     ComPtr<IPropertyStore> m_store;
     std::string m_deviceId;
     std::optional<CMyEndpoint> m_endpoint;

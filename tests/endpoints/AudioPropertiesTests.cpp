@@ -166,6 +166,7 @@ TEST_F(AudioProperties, ForwardNotificationsUntilReset)
     m_speakers.SetEnhancements(false);
     m_speakers.SetState(DEVICE_STATE_UNPLUGGED);
     m_audio.WaitForNotifications();
+    m_audio.FailCall("CreateInstance");
     properties.Reset();
     m_speakers.SetState(DEVICE_STATE_ACTIVE);
     m_audio.WaitForNotifications();
