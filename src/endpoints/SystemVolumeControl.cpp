@@ -10,10 +10,12 @@ namespace
 
 constexpr std::string_view ChannelPartNames[] = {"Speakers", "Front", "Rear", "Side", "Subwoofer", "Center"};
 
+/// Null for a device that offers no volume, such as an unplugged one.
 std::unique_ptr<CSingleControl> OpenEndpointControl(const ComPtr<IMMDevice>& device)
 {
     auto control = std::make_unique<CVolumeEndpoint>();
-    control->Attach(Activate<IAudioEndpointVolume>(device));
+    if (!control->Attach(Activate<IAudioEndpointVolume>(device)))
+        return nullptr;
     return control;
 }
 

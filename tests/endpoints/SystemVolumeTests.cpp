@@ -125,6 +125,19 @@ TEST_F(SystemVolume, ReadsZeroWithoutADevice)
     }
 }
 
+TEST_F(SystemVolume, RefusesChangesUntilItsDeviceOffersAVolume)
+{
+    CSystemVolumeControl volume;
+    m_speakers.SetState(DEVICE_STATE_UNPLUGGED);
+    volume.Init(m_speakers.Id());
+    EXPECT_FALSE(volume.SetVolume(50) || volume.SetLevelDB(-1) || volume.SetMute(true));
+
+    m_speakers.SetState(DEVICE_STATE_ACTIVE);
+    volume.Init(m_speakers.Id());
+    EXPECT_TRUE(volume.SetVolume(50));
+    EXPECT_EQ(m_speakers.Volume().master, 0.5f);
+}
+
 TEST_F(SystemVolume, GivesEachBranchOfTheTopologyAControl)
 {
     const ComPtr<IMMDevice> device = OpenDevice(m_speakers.Id());
