@@ -1,4 +1,5 @@
 #include "base/Com.h"
+#include "base/TextConversion.h"
 #include "presets/ParamNames.h"
 #include "presets/Samples.h"
 #include "presets/formats/WholeFile.h"
@@ -130,6 +131,18 @@ TEST_F(XmlPresets, NumbersKeepTheirFullStopInAnyLocale)
     EXPECT_THAT(std::string(AsText(m_set.WriteCsv(0))), HasSubstr(",1,0.5\r\n"));
     EXPECT_THAT(m_set.GetPreset(0)->ExportCSource(), HasSubstr("\t0.5,"));
     std::setlocale(LC_ALL, "C");
+}
+
+TEST_F(XmlPresets, TheThreadsLanguageDoesNotChangeWhatAFileSays)
+{
+    // The euro sign has another byte in the Cyrillic code page than in the others.
+    const LCID locale = GetThreadLocale();
+    ASSERT_TRUE(SetThreadLocale(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT)));
+    std::string text = Document(PresetElement("UXAD", "1"));
+    text.insert(text.find("Loud"), ToNarrow(L"\u20AC", CP_ACP));
+    EXPECT_TRUE(m_set.ReadXml(text, {}));
+    EXPECT_EQ(ToWide(m_set.m_Presets.at(0)->GetName()), L"\u20ACLoud");
+    SetThreadLocale(locale);
 }
 
 TEST(XmlPresetsOutsideCom, NothingChanges)

@@ -21,5 +21,6 @@ struct XmlPresetDocument
     std::string error;
 };
 
+/// The text is in the system's code page; what is read from it, in the calling thread's.
 /// Nothing when there is no parser to be had: on a thread that has not entered COM, and on other systems than Windows.
 std::optional<XmlPresetDocument> ParseXmlPresetDocument(std::string_view text);

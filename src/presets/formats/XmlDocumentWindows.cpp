@@ -106,7 +106,7 @@ std::optional<XmlPresetDocument> ParseXmlPresetDocument(std::string_view text)
         return XmlPresetDocument{{}, Format("%s: DTD is prohibited", PARSE_ERROR)};
 
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    document->loadXML(ToBstr(ToWide(text)).get(), &loaded);
+    document->loadXML(ToBstr(ToWide(text, CP_ACP)).get(), &loaded);
     if (loaded != VARIANT_TRUE)
         return XmlPresetDocument{{}, DescribeParseError(*document.Get())};
     return ReadPresetElements(*document.Get());

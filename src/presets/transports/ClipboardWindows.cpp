@@ -79,7 +79,7 @@ GlobalMemory CopyToGlobalMemory(ByteView data)
 Bytes ToAnsiText(ByteView utf16)
 {
     const std::wstring_view text(reinterpret_cast<const wchar_t*>(utf16.data()), utf16.size() / sizeof(wchar_t));
-    const std::string narrow = ToNarrow(text.substr(0, text.find(L'\0')));
+    const std::string narrow = ToNarrow(text.substr(0, text.find(L'\0')), CP_ACP);
     return {narrow.begin(), narrow.end()};
 }
 
