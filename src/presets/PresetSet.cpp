@@ -7,7 +7,7 @@
 namespace
 {
 
-constexpr size_t MAX_DERIVED_NAME_LENGTH = 259;
+constexpr size_t MaxDerivedNameLength = 259;
 
 std::string_view NameFromSource(std::string_view source)
 {
@@ -16,7 +16,7 @@ std::string_view NameFromSource(std::string_view source)
     // A leading full stop starts a name, not an extension.
     if (const size_t fullStop = source.rfind('.'); fullStop != 0)
         source = source.substr(0, fullStop);
-    return source.substr(0, MAX_DERIVED_NAME_LENGTH);
+    return source.substr(0, MaxDerivedNameLength);
 }
 
 template <typename Predicate>

@@ -7,13 +7,13 @@
 #include <optional>
 
 /// Four characters of magic, then the number of bytes after the header.
-inline constexpr size_t BLOB_HEADER_SIZE = 8;
+inline constexpr size_t BlobHeaderSize = 8;
 
 /// What a record or item holds. Readers pass over other kinds.
-inline constexpr uint8_t ITEM_PARAMETER = 0;
-inline constexpr uint8_t ITEM_CHUNK = 3;
+inline constexpr uint8_t ParameterKind = 0;
+inline constexpr uint8_t ChunkKind = 3;
 
-inline constexpr char CORRUPTED_ERROR[] = "File is corrupted";
+inline constexpr char CorruptedError[] = "File is corrupted";
 
 /// A blob of that size: the header, then what `putBody(rest)` writes. Nothing unless it succeeds and fills the blob.
 template <typename PutBody>
@@ -21,8 +21,7 @@ std::optional<Bytes> WriteBlob(std::string_view magic, size_t size, PutBody putB
 {
     Bytes blob(size);
     BlobSpace rest = blob;
-    if (BlobPutBytes(rest, AsBytes(magic)) && BlobPutU32(rest, size - BLOB_HEADER_SIZE) && putBody(rest) &&
-        rest.empty())
+    if (BlobPutBytes(rest, AsBytes(magic)) && BlobPutU32(rest, size - BlobHeaderSize) && putBody(rest) && rest.empty())
         return blob;
     return std::nullopt;
 }

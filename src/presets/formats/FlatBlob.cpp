@@ -10,9 +10,9 @@
 namespace
 {
 
-constexpr std::string_view MAGIC = "SVUX";
-constexpr size_t PARAMETER_RECORD_SIZE = 16;
-constexpr size_t EMPTY_CHUNK_RECORD_SIZE = 10;
+constexpr std::string_view Magic = "SVUX";
+constexpr size_t ParameterRecordSize = 16;
+constexpr size_t EmptyChunkRecordSize = 10;
 
 struct Record
 {
@@ -34,15 +34,14 @@ bool PutRecords(BlobSpace& rest, const CUltoAudioPreset& preset)
 {
     for (size_t i = 0; i < preset.GetParamCount(); ++i)
     {
-        if (!PutRecordHead(rest, preset, preset.m_ParamIDs[i], ITEM_PARAMETER) ||
+        if (!PutRecordHead(rest, preset, preset.m_ParamIDs[i], ParameterKind) ||
             !BlobPutF64(rest, preset.m_ParamValues[i]))
             return false;
     }
     for (size_t i = 0; i < preset.GetChunkCount(); ++i)
     {
         const Bytes& chunk = preset.m_Chunks[i];
-        if (!PutRecordHead(rest, preset, i, ITEM_CHUNK) || !BlobPutU16(rest, chunk.size()) ||
-            !BlobPutBytes(rest, chunk))
+        if (!PutRecordHead(rest, preset, i, ChunkKind) || !BlobPutU16(rest, chunk.size()) || !BlobPutBytes(rest, chunk))
             return false;
     }
     return true;
@@ -53,37 +52,37 @@ bool GetRecord(ByteView& rest, Record& record)
     if (!BlobGetU8(rest, record.output) || !BlobGetU8(rest, record.sound) || !BlobGetU16(rest, record.id) ||
         !BlobGetU32(rest, record.kind))
         return false;
-    if (record.kind == ITEM_PARAMETER)
+    if (record.kind == ParameterKind)
         return BlobGetF64(rest, record.value);
     uint16_t size = 0;
-    return record.kind != ITEM_CHUNK || (BlobGetU16(rest, size) && BlobGetBytes(rest, record.chunk, size));
+    return record.kind != ChunkKind || (BlobGetU16(rest, size) && BlobGetBytes(rest, record.chunk, size));
 }
 
 } // namespace
 
 size_t GetSVUXSize(const CUltoAudioPresetSet& set)
 {
-    size_t size = BLOB_HEADER_SIZE;
+    size_t size = BlobHeaderSize;
     for (const auto& preset : set.m_Presets)
     {
-        size += PARAMETER_RECORD_SIZE * preset->GetParamCount();
+        size += ParameterRecordSize * preset->GetParamCount();
         for (const Bytes& chunk : preset->m_Chunks)
-            size += EMPTY_CHUNK_RECORD_SIZE + chunk.size();
+            size += EmptyChunkRecordSize + chunk.size();
     }
     return size;
 }
 
 std::optional<Bytes> CUltoAudioPresetSet::WriteSVUXBlob() const
 {
-    return WriteBlob(MAGIC, GetSVUXSize(*this), [this](BlobSpace& rest) {
+    return WriteBlob(Magic, GetSVUXSize(*this), [this](BlobSpace& rest) {
         return std::ranges::all_of(m_Presets, [&](const auto& preset) { return PutRecords(rest, *preset); });
     });
 }
 
 bool CUltoAudioPresetSet::ReadSVUXBlob(ByteView data, std::string_view source, bool clear)
 {
-    if (!SkipBlobHeader(data, MAGIC))
-        return Fail(CORRUPTED_ERROR);
+    if (!SkipBlobHeader(data, Magic))
+        return Fail(CorruptedError);
     if (clear)
         Clear();
 
@@ -101,10 +100,10 @@ bool CUltoAudioPresetSet::ReadSVUXBlob(ByteView data, std::string_view source, b
     for (Record record; !data.empty();)
     {
         if (!GetRecord(data, record))
-            return Fail(CORRUPTED_ERROR);
-        if (record.kind == ITEM_PARAMETER)
+            return Fail(CorruptedError);
+        if (record.kind == ParameterKind)
             presetOf(record).AppendParam(record.id, record.value);
-        else if (record.kind == ITEM_CHUNK)
+        else if (record.kind == ChunkKind)
             presetOf(record).AppendChunk(record.id, record.chunk);
     }
     return !IsEmpty() || Fail("No preset has been found");

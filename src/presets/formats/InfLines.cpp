@@ -7,10 +7,10 @@
 namespace
 {
 
-constexpr std::string_view LINE_ENDS = "\r\n";
-constexpr std::string_view SARVO_TAG = "HKR,EffectSettings,SVKORVA20,1,";
-constexpr std::string_view GEMMIT_PREFIX = "HKLM,SOFTWARE\\Gemmit\\ULTO\\";
-constexpr size_t MAX_GEMMIT_NAME_LENGTH = 31;
+constexpr std::string_view LineEnds = "\r\n";
+constexpr std::string_view SarvoTag = "HKR,EffectSettings,SVKORVA20,1,";
+constexpr std::string_view GemmitPrefix = "HKLM,SOFTWARE\\Gemmit\\ULTO\\";
+constexpr size_t MaxGemmitNameLength = 31;
 
 /// 0 for the header of any other section.
 uint32_t SarvoSectionNumber(std::string_view header)
@@ -47,7 +47,7 @@ struct GemmitValue
 /// "name,id,0xtype,byte,byte,..."
 std::optional<GemmitValue> ScanGemmitValue(TextScanner scanner)
 {
-    const auto name = scanner.Until(',', MAX_GEMMIT_NAME_LENGTH);
+    const auto name = scanner.Until(',', MaxGemmitNameLength);
     const auto id = name && scanner.Skip(",") ? scanner.Decimal(INT32_MAX) : std::nullopt;
     if (!id || !scanner.Skip(",0x") || !scanner.Hex() || !scanner.Skip(","))
         return std::nullopt;
@@ -62,12 +62,12 @@ bool CUltoAudioPresetSet::ReadSarvoInf(std::string_view text)
 {
     Clear();
     uint32_t section = 0;
-    for (std::string_view line : Split(UpToTerminator(text), LINE_ENDS))
+    for (std::string_view line : Split(UpToTerminator(text), LineEnds))
     {
-        for (size_t tag; (tag = line.find(SARVO_TAG)) != line.npos;)
+        for (size_t tag; (tag = line.find(SarvoTag)) != line.npos;)
         {
             FollowSarvoSection(line.substr(0, tag), section);
-            TextScanner scanner(line.substr(tag + SARVO_TAG.size()));
+            TextScanner scanner(line.substr(tag + SarvoTag.size()));
             CUltoAudioPresetSet presetsOfLine;
             const bool valid = presetsOfLine.ReadSVUXBlob(ScanSarvoBytes(scanner), Format("SrvInf:%x", section), true);
             AppendCopies(presetsOfLine);
@@ -83,9 +83,9 @@ bool CUltoAudioPresetSet::ReadSarvoInf(std::string_view text)
 bool CUltoAudioPresetSet::ReadGemmitInf(std::string_view text)
 {
     Clear();
-    for (const std::string_view line : Split(UpToTerminator(text), LINE_ENDS))
+    for (const std::string_view line : Split(UpToTerminator(text), LineEnds))
     {
-        for (TextScanner scanner(line); scanner.SkipPast(GEMMIT_PREFIX);)
+        for (TextScanner scanner(line); scanner.SkipPast(GemmitPrefix);)
         {
             if (const auto value = ScanGemmitValue(scanner))
                 FindOrCreateByName(value->presetName).SetParam(value->param.nID, value->param.dValue);

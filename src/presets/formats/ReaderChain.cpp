@@ -11,7 +11,7 @@ bool CUltoAudioPresetSet::Parse(ByteView data, std::string_view source)
         return true;
     }
     Clear();
-    return Fail(CORRUPTED_ERROR);
+    return Fail(CorruptedError);
 }
 
 bool CUltoAudioPresetSet::ImportText(std::string_view source, ByteView data, PresetSetList& sets)

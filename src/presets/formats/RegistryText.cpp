@@ -10,24 +10,24 @@
 namespace
 {
 
-constexpr size_t MAX_FIELD_LENGTH = 1023;
-constexpr std::string_view NAME_END = "\"=hex:";
-constexpr std::string_view HEX_SEPARATORS = ", \t\\";
-constexpr size_t HEX_DIGITS_IN_BYTE = 2;
-constexpr char PARAMETER_SET_TITLE[] = "Parameter - Presets";
+constexpr size_t MaxFieldLength = 1023;
+constexpr std::string_view NameEnd = "\"=hex:";
+constexpr std::string_view HexSeparators = ", \t\\";
+constexpr size_t HexDigitsInByte = 2;
+constexpr char ParameterSetTitle[] = "Parameter - Presets";
 
 std::optional<std::string_view> ScanKeyLine(TextScanner line)
 {
     if (!line.Skip("["))
         return std::nullopt;
     line.SkipWhiteSpace();
-    return line.Until(']', MAX_FIELD_LENGTH);
+    return line.Until(']', MaxFieldLength);
 }
 
 std::optional<SPresetParam> ScanParameterLine(TextScanner line)
 {
     const auto id = line.Skip("\"Param") ? line.Decimal(UINT32_MAX) : std::nullopt;
-    if (!id || !line.Skip(NAME_END))
+    if (!id || !line.Skip(NameEnd))
         return std::nullopt;
     if (const auto value = line.HexDouble())
         return SPresetParam{*id, *value};
@@ -44,8 +44,8 @@ std::optional<BlobLine> ScanBlobLine(TextScanner line)
 {
     if (!line.Skip("\"") || !line.Skip(DEFAULT_PRESET_VALUE))
         return std::nullopt;
-    const auto suffix = line.Rest().starts_with('"') ? std::string_view() : line.Until('"', MAX_FIELD_LENGTH);
-    if (!suffix || !line.Skip(NAME_END))
+    const auto suffix = line.Rest().starts_with('"') ? std::string_view() : line.Until('"', MaxFieldLength);
+    if (!suffix || !line.Skip(NameEnd))
         return std::nullopt;
     return BlobLine{std::string(DEFAULT_PRESET_VALUE).append(*suffix), line.Rest()};
 }
@@ -97,9 +97,9 @@ private:
 
     void ContinueBlob(std::string_view hexBytes)
     {
-        for (const std::string_view piece : Split(hexBytes, HEX_SEPARATORS))
+        for (const std::string_view piece : Split(hexBytes, HexSeparators))
         {
-            const auto byte = TextScanner(piece.substr(0, HEX_DIGITS_IN_BYTE)).Hex();
+            const auto byte = TextScanner(piece.substr(0, HexDigitsInByte)).Hex();
             if (!byte)
             {
                 m_blob.reset();
@@ -120,7 +120,7 @@ private:
 
     void SetParameter(const SPresetParam& param)
     {
-        const std::string_view name = m_keyPath.empty() ? PARAMETER_SET_TITLE : m_keyPath;
+        const std::string_view name = m_keyPath.empty() ? ParameterSetTitle : m_keyPath;
         m_parameters->FindOrCreateByName(name).SetParam(param.nID, param.dValue);
     }
 
@@ -128,7 +128,7 @@ private:
     {
         if (m_parameters->IsEmpty())
             return;
-        m_parameters->m_strTitle = PARAMETER_SET_TITLE;
+        m_parameters->m_strTitle = ParameterSetTitle;
         m_parameters->SortByID();
         m_sets.push_back(std::move(m_parameters));
     }

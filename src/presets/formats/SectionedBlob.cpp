@@ -15,15 +15,15 @@
 namespace
 {
 
-constexpr std::string_view MAGIC = "BPAU";
+constexpr std::string_view Magic = "BPAU";
 
-constexpr size_t SECTION_FRAME_SIZE = 5;
-constexpr size_t HEADER_PAYLOAD_SIZE = 20;
+constexpr size_t SectionFrameSize = 5;
+constexpr size_t HeaderPayloadSize = 20;
 constexpr uint8_t HeaderPadding[8] = {};
 /// From a preset's length up to its name.
-constexpr size_t PRESET_HEAD_SIZE = 14;
-constexpr size_t ITEM_HEAD_SIZE = 5;
-constexpr size_t PARAMETER_ITEM_SIZE = ITEM_HEAD_SIZE + sizeof(double);
+constexpr size_t PresetHeadSize = 14;
+constexpr size_t ItemHeadSize = 5;
+constexpr size_t ParameterItemSize = ItemHeadSize + sizeof(double);
 
 size_t StringSize(std::string_view text)
 {
@@ -32,10 +32,10 @@ size_t StringSize(std::string_view text)
 
 size_t PresetSize(const CUltoAudioPreset& preset)
 {
-    size_t size = PRESET_HEAD_SIZE + StringSize(preset.m_strName) + StringSize(preset.m_strText) +
-                  PARAMETER_ITEM_SIZE * preset.GetParamCount();
+    size_t size = PresetHeadSize + StringSize(preset.m_strName) + StringSize(preset.m_strText) +
+                  ParameterItemSize * preset.GetParamCount();
     for (const Bytes& chunk : preset.m_Chunks)
-        size += ITEM_HEAD_SIZE + chunk.size();
+        size += ItemHeadSize + chunk.size();
     return size;
 }
 
@@ -53,16 +53,16 @@ bool PutPreset(BlobSpace& rest, const CUltoAudioPreset& preset)
                 BlobPutU8(rest, preset.m_nPriority) && BlobPutU8(rest, 0) && BlobPutU16(rest, preset.m_wFlags) &&
                 BlobPutString(rest, preset.m_strName) && BlobPutString(rest, preset.m_strText);
     for (size_t i = 0; fits && i < preset.GetParamCount(); ++i)
-        fits = PutItem(rest, preset.m_ParamIDs[i], ITEM_PARAMETER, BytesOf(preset.m_ParamValues[i]));
+        fits = PutItem(rest, preset.m_ParamIDs[i], ParameterKind, BytesOf(preset.m_ParamValues[i]));
     for (size_t i = 0; fits && i < preset.GetChunkCount(); ++i)
-        fits = PutItem(rest, i, ITEM_CHUNK, preset.m_Chunks[i]);
+        fits = PutItem(rest, i, ChunkKind, preset.m_Chunks[i]);
     return fits;
 }
 
 bool GetItems(ByteView& rest, size_t count, CUltoAudioPreset& preset)
 {
     // A damaged count must not reserve more than the data can hold.
-    const size_t mostParameters = std::min(count, rest.size() / PARAMETER_ITEM_SIZE);
+    const size_t mostParameters = std::min(count, rest.size() / ParameterItemSize);
     preset.m_ParamIDs.reserve(mostParameters);
     preset.m_ParamValues.reserve(mostParameters);
 
@@ -76,12 +76,12 @@ bool GetItems(ByteView& rest, size_t count, CUltoAudioPreset& preset)
         // A parameter has its eight bytes whatever its size says.
         double value = 0;
         ByteView payload;
-        if (kind == ITEM_PARAMETER ? !BlobGetF64(rest, value) : !BlobGetBytes(rest, payload, size))
+        if (kind == ParameterKind ? !BlobGetF64(rest, value) : !BlobGetBytes(rest, payload, size))
             return false;
 
-        if (kind == ITEM_PARAMETER)
+        if (kind == ParameterKind)
             preset.AppendParam(id, value);
-        else if (kind == ITEM_CHUNK)
+        else if (kind == ChunkKind)
             preset.AppendChunk(id, payload);
     }
     return true;
@@ -107,7 +107,7 @@ bool GetPreset(ByteView& rest, CUltoAudioPreset& preset)
 
 struct HeaderSection
 {
-    static size_t Size(const CUltoAudioPresetSet&) { return HEADER_PAYLOAD_SIZE; }
+    static size_t Size(const CUltoAudioPresetSet&) { return HeaderPayloadSize; }
 
     static bool Put(BlobSpace& rest, const CUltoAudioPresetSet& set)
     {
@@ -223,15 +223,15 @@ constexpr Section Sections[] = {
 
 size_t GetBPAUSize(const CUltoAudioPresetSet& set)
 {
-    size_t size = BLOB_HEADER_SIZE;
+    size_t size = BlobHeaderSize;
     for (const Section& section : Sections)
-        size += SECTION_FRAME_SIZE + section.payloadSize(set);
+        size += SectionFrameSize + section.payloadSize(set);
     return size;
 }
 
 std::optional<Bytes> CUltoAudioPresetSet::WriteBPAUBlob() const
 {
-    return WriteBlob(MAGIC, GetBPAUSize(*this), [this](BlobSpace& rest) {
+    return WriteBlob(Magic, GetBPAUSize(*this), [this](BlobSpace& rest) {
         return std::ranges::all_of(Sections, [&](const Section& section) {
             return BlobPutU32(rest, sizeof section.type + section.payloadSize(*this)) &&
                    BlobPutU8(rest, section.type) && section.putPayload(rest, *this);
@@ -243,8 +243,8 @@ bool CUltoAudioPresetSet::ReadBPAUBlob(ByteView data, bool clear)
 {
     if (clear)
         Clear();
-    if (!SkipBlobHeader(data, MAGIC))
-        return Fail(CORRUPTED_ERROR);
+    if (!SkipBlobHeader(data, Magic))
+        return Fail(CorruptedError);
 
     // Bytes that make no section end the walk without an error: the clipboard, for one, pads what it holds.
     for (uint32_t length = 0; BlobGetU32(data, length) && !data.empty() && length <= data.size();)
@@ -252,7 +252,7 @@ bool CUltoAudioPresetSet::ReadBPAUBlob(ByteView data, bool clear)
         const Section* section = FindRow(Sections, &Section::type, data.front());
         BlobSkip(data, section ? sizeof section->type : length);
         if (section && !section->getPayload(data, *this))
-            return Fail(CORRUPTED_ERROR);
+            return Fail(CorruptedError);
     }
     return true;
 }

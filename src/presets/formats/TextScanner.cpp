@@ -10,8 +10,8 @@
 namespace
 {
 
-constexpr std::string_view HEX_DIGITS = "0123456789abcdefABCDEF";
-constexpr size_t HEX_DIGITS_IN_32_BITS = 8;
+constexpr std::string_view HexDigits = "0123456789abcdefABCDEF";
+constexpr size_t HexDigitsIn32Bits = 8;
 
 /// The length of the run of these characters that the text starts with.
 size_t RunLength(std::string_view text, std::string_view characters)
@@ -64,13 +64,13 @@ std::optional<uint32_t> TextScanner::Hex()
 {
     const bool negative = SkipSign();
     const bool prefixed = Skip("0x") || Skip("0X");
-    const size_t length = RunLength(m_rest, HEX_DIGITS);
+    const size_t length = RunLength(m_rest, HexDigits);
     if (length == 0 && !prefixed)
         return std::nullopt;
 
     uint32_t number = 0;
     const char* end = m_rest.data() + length;
-    std::from_chars(end - std::min(length, HEX_DIGITS_IN_32_BITS), end, number, 16);
+    std::from_chars(end - std::min(length, HexDigitsIn32Bits), end, number, 16);
     m_rest.remove_prefix(length);
     return negative ? -number : number;
 }

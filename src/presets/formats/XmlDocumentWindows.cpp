@@ -9,7 +9,7 @@
 namespace
 {
 
-constexpr char PARSE_ERROR[] = "Failed to parse XML file";
+constexpr char ParseError[] = "Failed to parse XML file";
 
 struct RequiredItem
 {
@@ -51,10 +51,10 @@ std::string DescribeParseError(IXMLDOMDocument& document)
 {
     ComPtr<IXMLDOMParseError> error;
     if (document.get_parseError(&error) != S_OK)
-        return PARSE_ERROR;
+        return ParseError;
     Bstr reason;
     error->get_reason(Out(reason));
-    return Format("%s: %s", PARSE_ERROR, FromBstr(reason).c_str());
+    return Format("%s: %s", ParseError, FromBstr(reason).c_str());
 }
 
 std::optional<std::string> SelectText(IXMLDOMNode& node, const wchar_t* xpath)
@@ -73,19 +73,19 @@ XmlPresetDocument ReadPresetElements(IXMLDOMDocument& document)
     LONG count = 0;
     if (document.get_documentElement(&root) != S_OK ||
         root->getElementsByTagName(ToBstr(L"Preset").get(), &nodes) != S_OK || FAILED(nodes->get_length(&count)))
-        return {{}, PARSE_ERROR};
+        return {{}, ParseError};
 
     std::vector<XmlPresetElement> presets(count);
     for (LONG i = 0; i < count; ++i)
     {
         ComPtr<IXMLDOMNode> node;
         if (nodes->get_item(i, &node) != S_OK)
-            return {{}, PARSE_ERROR};
+            return {{}, ParseError};
         for (const RequiredItem& item : RequiredItems)
         {
             auto text = SelectText(*node.Get(), item.xpath);
             if (!text)
-                return {{}, Format("%s: preset %ld has no %s", PARSE_ERROR, i + 1, item.description)};
+                return {{}, Format("%s: preset %ld has no %s", ParseError, i + 1, item.description)};
             presets[i].*item.text = std::move(*text);
         }
     }
@@ -103,7 +103,7 @@ std::optional<XmlPresetDocument> ParseXmlPresetDocument(std::string_view text)
     // MSXML 6 prohibits DTDs by default, but not every parser registered under its name does. Without one, a document
     // has no entities to expand or fetch.
     if (text.find("<!DOCTYPE") != text.npos)
-        return XmlPresetDocument{{}, Format("%s: DTD is prohibited", PARSE_ERROR)};
+        return XmlPresetDocument{{}, Format("%s: DTD is prohibited", ParseError)};
 
     VARIANT_BOOL loaded = VARIANT_FALSE;
     document->loadXML(ToBstr(ToWide(text, CP_ACP)).get(), &loaded);

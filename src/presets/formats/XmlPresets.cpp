@@ -7,12 +7,12 @@
 namespace
 {
 
-constexpr std::string_view NOT_SET = "*";
-constexpr std::string_view RENDER_TYPE = "UXAD";
+constexpr std::string_view NotSetMark = "*";
+constexpr std::string_view RenderType = "UXAD";
 
 /// A render preset of at most this many values has one at that position which the catalogue does not count.
-constexpr size_t MAX_SHORT_RENDER_LIST = 117;
-constexpr size_t SURPLUS_RENDER_POSITION = 67;
+constexpr size_t MaxShortRenderList = 117;
+constexpr size_t SurplusRenderPosition = 67;
 
 struct Family
 {
@@ -21,7 +21,7 @@ struct Family
 };
 
 constexpr Family Families[] = {
-    {RENDER_TYPE, RenderXmlIndexToParamID},
+    {RenderType, RenderXmlIndexToParamID},
     {"UVAP", VoiceXmlIndexToParamID},
     {"UZAP", SpeechXmlIndexToParamID},
 };
@@ -29,13 +29,13 @@ constexpr Family Families[] = {
 void AppendValues(CUltoAudioPreset& preset, const Family& family, std::string_view valueList)
 {
     std::vector<std::string_view> values = Split(valueList, WHITE_SPACE);
-    if (family.genericType == RENDER_TYPE && values.size() > SURPLUS_RENDER_POSITION &&
-        values.size() <= MAX_SHORT_RENDER_LIST)
-        values.erase(values.begin() + SURPLUS_RENDER_POSITION);
+    if (family.genericType == RenderType && values.size() > SurplusRenderPosition &&
+        values.size() <= MaxShortRenderList)
+        values.erase(values.begin() + SurplusRenderPosition);
 
     for (uint32_t xmlIndex = 0; xmlIndex < values.size(); ++xmlIndex)
     {
-        if (values[xmlIndex] == NOT_SET)
+        if (values[xmlIndex] == NotSetMark)
             continue;
         if (const auto id = family.toParamID(xmlIndex))
             preset.AppendParam(*id, LeadingDouble(values[xmlIndex]));
