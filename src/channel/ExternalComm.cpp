@@ -68,7 +68,10 @@ uint32_t CExternalComm::GetBufferSize() const
     return m_module.IsInitialized() ? static_cast<uint32_t>(m_localBuffer.size()) : CInterProcessComm::GetBufferSize();
 }
 
-uint32_t CExternalComm::GetMaxPacketSize() const
+uint32_t CExternalComm::GetMaxPacketSize()
 {
+    // A connected module spares the caller from opening the channel, which `Send` then does for a listening processor.
+    if (m_module.IsInitialized() && !IsOpen())
+        CheckPeer();
     return IsOpen() ? std::min(GetBufferSize(), CInterProcessComm::GetBufferSize()) : GetBufferSize();
 }

@@ -25,7 +25,7 @@ public:
     std::span<uint8_t> GetBuffer() override;
     uint32_t GetBufferSize() const override;
     /// The size that fits the buffer and every receiver.
-    uint32_t GetMaxPacketSize() const;
+    uint32_t GetMaxPacketSize();
 
 private:
     CKorvaFX m_module;

@@ -143,6 +143,10 @@ TEST_F(ModuleChannel, TheModuleGetsAWholeArrayWithoutAProcessor)
 
 TEST_F(ModuleChannel, AProcessorIsServedBesideTheModule)
 {
+    // Closed but for the module, as an ordinary user's channel is until a processor has made the mapping.
+    channel.Close();
+    ASSERT_TRUE(channel.Connect(TestModule::FileName, nullptr));
+
     const RawProcessor processor;
     auto client = InBackground([&] {
         EXPECT_TRUE(SendParametersArray(channel, NumberedItems(300)));
