@@ -1,7 +1,7 @@
 // Stands in for the audio processor on a machine without the product's driver.
 
-#include "base/RegKey.h"
 #include "base/Text.h"
+#include "simulator/MachineKey.h"
 #include "simulator/audio/SimulatedMachine.h"
 #include "simulator/installer/Installer.h"
 #include "simulator/processor/OemApplication.h"
@@ -59,13 +59,6 @@ Options ParseOptions(std::span<char*> arguments)
     return options;
 }
 
-void RedirectMachineKey(const std::string& path)
-{
-    const RegKey key = RegKey::Open(HKEY_CURRENT_USER, path, KEY_ALL_ACCESS);
-    if (!key || RegOverridePredefKey(HKEY_LOCAL_MACHINE, key.Get()) != ERROR_SUCCESS)
-        throw std::runtime_error("The key " + path + " could not be opened");
-}
-
 void MoveMeters(CMeterIPC& meters, const SimulatorLink& link)
 {
     if (link.State().metersStill)
@@ -76,8 +69,8 @@ void MoveMeters(CMeterIPC& meters, const SimulatorLink& link)
 
 void Run(const Options& options)
 {
-    if (!options.machineKey.empty())
-        RedirectMachineKey(options.machineKey);
+    if (!options.machineKey.empty() && !RedirectMachineKey(options.machineKey))
+        throw std::runtime_error("The key " + options.machineKey + " could not be opened");
     if (options.install && !InstallRenderProcessors(SimulatedSpeakers().Id(), options.stream))
         throw std::runtime_error("The default presets could not be installed");
     const SimulatorLink link(options.link);

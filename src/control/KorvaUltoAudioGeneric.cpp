@@ -80,11 +80,8 @@ void ReadTraceLevel()
     const RegKey key = RegKey::Open(HKEY_LOCAL_MACHINE, MainGeneralKeyPath, KEY_QUERY_VALUE);
     Bytes data;
     DWORD type = REG_NONE;
-    int32_t level = 0;
-    if (key.Read("Debug", data, &type) != ERROR_SUCCESS || type != REG_DWORD || data.size() != sizeof level)
-        return;
-    std::memcpy(&level, data.data(), sizeof level);
-    SetTraceLevel(level);
+    if (key.Read("Debug", data, &type) == ERROR_SUCCESS && type == REG_DWORD && data.size() == sizeof(int32_t))
+        SetTraceLevel(*ReadRecord<int32_t>(data));
 }
 
 } // namespace

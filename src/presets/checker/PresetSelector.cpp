@@ -12,7 +12,6 @@ constexpr int32_t Wildcard = -2;
 /// Room for every id that a preset file can store.
 constexpr int64_t WidestRange = 0x10000;
 
-constexpr std::string_view Blanks = " \t\n\v\f\r";
 constexpr std::string_view Digits = "0123456789";
 
 /// Takes the leading run of the given characters off the text, and answers whether there was one.
@@ -105,7 +104,7 @@ std::optional<SSelectorToken> ParseSelectorToken(std::string_view& cursor)
     }
 
     std::string_view rest = cursor;
-    SkipAll(rest, Blanks);
+    SkipAll(rest, WHITE_SPACE);
     if (rest.starts_with('-') || rest.starts_with('+'))
         rest.remove_prefix(1);
     if (!SkipAll(rest, Digits))
@@ -113,7 +112,7 @@ std::optional<SSelectorToken> ParseSelectorToken(std::string_view& cursor)
 
     const int32_t value = LeadingInt(cursor.substr(0, cursor.size() - rest.size()));
     cursor = rest;
-    SkipAll(cursor, Blanks);
+    SkipAll(cursor, WHITE_SPACE);
     return SSelectorToken{value, TakeCharacter(cursor)};
 }
 
