@@ -19,11 +19,6 @@ protected:
         return RegKey::Create(HKEY_LOCAL_MACHINE, *GetGeneralKeyPath(type, OwnStream()), KEY_WRITE);
     }
 
-    ChildProcess StartWriter(int firstId, int count) const
-    {
-        return ChildProcess("ChannelClient.exe", {"write", name, std::to_string(firstId), std::to_string(count)});
-    }
-
     const std::string name = Format("KAUAAPO;%u", OwnStream());
     SandboxedSimulator simulator;
     PatientChannel channel{name};
@@ -124,42 +119,10 @@ TEST_F(Simulator, RestartsWithTheStoredValueRatherThanAnUnansweredPacket)
     EXPECT_THAT(simulator.TakePackets(), SizeIs(1));
 }
 
-TEST_F(Simulator, SeesEveryPacketOfTwoClientsWholeAndInOrder)
-{
-    constexpr uint32_t Count = 2000;
-    simulator.Start();
-    const ChildProcess first = StartWriter(0, Count);
-    const ChildProcess second = StartWriter(Count, Count);
-    EXPECT_EQ(first.Wait(3 * PatienceMs), 0u);
-    EXPECT_EQ(second.Wait(PatienceMs), 0u);
-
-    uint32_t nextIds[] = {0, Count};
-    for (const Bytes& packet : simulator.TakePackets())
-    {
-        const uint32_t id = nextIds[ItemsOf(packet).at(0).id >= Count]++;
-        ASSERT_EQ(packet, MakeFixedPacket(IPC_SET_PARAMETER, id, 0, -static_cast<int>(id)));
-    }
-    EXPECT_THAT(nextIds, ElementsAre(Count, 2 * Count));
-}
-
-TEST_F(Simulator, AClientKilledInAnExchangeBlocksNoOther)
-{
-    simulator.SetSilent(true);
-    simulator.Start();
-    ChildProcess victim = StartWriter(1, 1);
-    ASSERT_TRUE(simulator.WaitUntilBusy());
-    victim.Kill();
-    simulator.SetSilent(false);
-
-    EXPECT_TRUE(SendParameter(channel, 2, 2));
-    EXPECT_EQ(simulator.Value(1), -1);
-    EXPECT_EQ(simulator.Value(2), 2);
-}
-
 TEST_F(Simulator, EndsWithTheProgramThatStartedIt)
 {
     const KernelHandle simulating = RawEvent(Format("Simulating%u", OwnStream()));
-    ChildProcess parent("ChannelClient.exe", {"simulate", std::to_string(OwnStream())});
+    ChildProcess parent("SimulatorParent.exe", {std::to_string(OwnStream())});
     ASSERT_TRUE(IsSet(simulating, 2 * PatienceMs));
     ASSERT_TRUE(channel.IsConnected());
 

@@ -19,4 +19,6 @@ public:
         : SimulatorProcess({.stream = stream, .machineKey = MachineKeyPath(), .install = false})
     {
     }
+
+    using RegistrySandbox::MachineKeyPath;
 };
