@@ -83,7 +83,8 @@ def waves(frame: Frame) -> str:
         for step in range(steps + 1):
             across = 2 * step / steps - 1
             height = across**2 * (0.1 + 0.014 * line) * math.sin(9 * across + 0.3 * line)
-            points.append(f"{rect.centre_x + across * rect.width / 2:.1f} {rect.top + (0.69 + height) * rect.height:.1f}")
+            x, y = rect.centre_x + across * rect.width / 2, rect.top + (0.69 + height) * rect.height
+            points.append(f"{x:.1f} {y:.1f}")
         return svg.stroke("M" + "L".join(points), frame.theme.accent, frame.scale, opacity=0.05 + 0.025 * line)
 
     return "".join(wave(line) for line in range(lines))
@@ -93,10 +94,10 @@ def card(frame: Frame) -> str:
     return svg.box(frame.rect, frame.theme.surface, CARD_RADIUS * frame.scale)
 
 
-def rule(frame: Frame, strength: float = 0.07) -> str:
+def rule(frame: Frame, strong: bool = False) -> str:
     """A rectangle without width or without height, as a line of one pixel."""
-    rect = frame.rect
-    return svg.box(rect._replace(width=rect.width or 1, height=rect.height or 1), frame.theme.raised(strength))
+    line = frame.rect._replace(width=frame.rect.width or 1, height=frame.rect.height or 1)
+    return svg.box(line, frame.theme.raised(0.22 if strong else 0.07))
 
 
 def symbol(frame: Frame, icon: str, weight: float = 1.7) -> str:
@@ -131,7 +132,7 @@ def button(frame: Frame) -> str:
     return _face(frame, frame.rect, RADIUS * frame.scale)
 
 
-def default_button(frame: Frame) -> str:
+def lit_button(frame: Frame) -> str:
     return button(replace(frame, position=1))
 
 

@@ -21,28 +21,41 @@ def _octave(graph: Rect) -> float:
     return graph.width / math.log2(HIGHEST_HZ / LOWEST_HZ)
 
 
-def _band_column(graph: Rect, band: int, rect: Rect) -> Rect:
-    """The part of the rectangle that lies beneath the frequency at which the band starts."""
-    return Rect.around(graph.left + band * _octave(graph), rect.centre_y, _octave(graph) - 3, rect.height)
+def _band_x(graph: Rect, band: int) -> float:
+    """The place of the frequency at which the band starts."""
+    return graph.left + band * _octave(graph)
+
+
+def _band_column(graph: Rect, band: int, line: Rect) -> Rect:
+    return Rect.around(_band_x(graph, band), line.centre_y, _octave(graph) - 3, line.height)
+
+
+def _row_label(panel: Panel, quantity: str, line: Rect) -> None:
+    place = line.trim(left=4).leftmost(40)
+    widgets.label(panel, f"Band{quantity}Label", place, f"BAND_1_{quantity.upper()}", theme.LABEL.sized(10), "Left")
+
+
+def _gain_grid(panel: Panel, name: str, rect: Rect, step_db: int) -> None:
+    for gain in range(-HIGHEST_DB, HIGHEST_DB + 1, step_db):
+        y = rect.centre_y - gain / HIGHEST_DB * rect.height / 2
+        panel.paint(partial(artwork.rule, strong=gain == 0), Rect(rect.left, y, rect.width, 0))
+        text = f"{gain:+}" if gain else "0"
+        widgets.caption(panel, f"{name}Axis{text}dB", Rect(rect.left - 24, y - 6, 20, 12), text, theme.LABEL, "Right")
 
 
 def _curve(panel: Panel, body: Rect, height: float, step_db: int) -> Rect:
     """Adds the curve with its grid at the top of a card's body, and answers the grid's rectangle."""
     graph = body.trim(left=22, top=4, right=7).topmost(height)
     for band in BANDS:
-        x, hertz = graph.left + band * _octave(graph), LOWEST_HZ << band
+        x, hertz = _band_x(graph, band), LOWEST_HZ << band
         panel.paint(artwork.rule, Rect(x, graph.top, 0, graph.height))
         text = str(hertz) if hertz < 1000 else f"{hertz // 1000}k"
-        widgets.caption(panel, f"Axis{text}Hz", Rect.around(x, graph.bottom + 9, 30, 12), text, theme.LABEL)
-    for gain in range(-HIGHEST_DB, HIGHEST_DB + 1, step_db):
-        y = graph.centre_y - gain / HIGHEST_DB * graph.height / 2
-        panel.paint(partial(artwork.rule, strength=0.07 if gain else 0.22), Rect(graph.left, y, graph.width, 0))
-        text = f"{gain:+}" if gain else "0"
-        widgets.caption(panel, f"Axis{text}dB", Rect(body.left - 2, y - 6, 20, 12), text, theme.LABEL, "Right")
+        widgets.caption(panel, f"CurveAxis{text}Hz", Rect.around(x, graph.bottom + 9, 30, 12), text, theme.LABEL)
+    _gain_grid(panel, "Curve", graph, step_db)
 
-    accent = panel.theme.accent
+    accent, thickness = panel.theme.accent, 2 * panel.scale
     control = panel.add("Curve", "Graph", graph).bind("GRAPH_PEQ").child("Axes", Vertical="PARAM_BAND_1_GAIN")
-    control.child("DrawClass", Type="DrawLineStrip", Color=accent, Fill=accent + "20", Thickness=f"{2 * panel.scale:.1f}")
+    control.child("DrawClass", Type="DrawLineStrip", Color=accent, Fill=accent + "20", Thickness=thickness)
     return graph
 
 
@@ -65,10 +78,9 @@ def parametric(panel: Panel, rect: Rect) -> None:
     with sections.effect(panel, "Equaliser", rect, "EQ_ACTIVE") as body:
         table = body.bottommost(70).trim(bottom=2).rows(4, gap=2)
         switches = Rect(body.left, table[0].top - 22, body.width, 20)
-        graph = _curve(panel, body, 156, step_db=6)
+        graph = _curve(panel, body, 152, step_db=6)
         for quantity, line in zip(("Type", "Gain", "Freq", "Q"), table):
-            place = line.trim(left=4).leftmost(40)
-            widgets.label(panel, f"Band{quantity}Label", place, f"BAND_1_{quantity.upper()}", theme.LABEL.sized(10), "Left")
+            _row_label(panel, quantity, line)
 
         for band in BANDS:
             name, param = f"Band{band}", f"BAND_{band}"
@@ -86,11 +98,15 @@ def graphic(panel: Panel, rect: Rect) -> None:
     """A slider for each band's gain."""
     with sections.effect(panel, "Equaliser", rect, "EQ_ACTIVE") as body:
         graph = _curve(panel, body, 80, step_db=9)
-        below = body.trim(top=graph.bottom - body.top + 18)
+        switches = body.bottommost(20)
+        values = body.trim(bottom=22).bottommost(widgets.LABEL_HEIGHT)
+        sliders = Rect(graph.left, graph.bottom + 18, graph.width, values.top - graph.bottom - 20)
+        _gain_grid(panel, "Slider", sliders.inset(0, widgets.THUMB_SIZE / 2), step_db=HIGHEST_DB)
+        _row_label(panel, "Gain", values)
+
         for band in BANDS:
-            column = _band_column(graph, band, below)
-            travel, value = column.trim(bottom=38), column.trim(bottom=22).bottommost(widgets.LABEL_HEIGHT)
+            travel = Rect.around(_band_x(graph, band), sliders.centre_y, widgets.THUMB_SIZE, sliders.height)
+            value = Text(theme.VALUE, _band_column(graph, band, values), Units=True, Sign=True)
+            _band_switch(panel, band, _band_column(graph, band, switches))
             with panel.governed("Dim", f"BAND_{band}_STATE"):
-                control = widgets.slider(panel, f"Band{band}Gain", travel.inset((travel.width - widgets.THUMB_SIZE) / 2, 0), "Centred")
-                control.bind(f"BAND_{band}_GAIN", value=Text(theme.VALUE, value, Units=True, Sign=True))
-            _band_switch(panel, band, column.bottommost(20))
+                widgets.slider(panel, f"Band{band}Gain", travel, "Centred").bind(f"BAND_{band}_GAIN", value=value)

@@ -123,7 +123,7 @@ class Control:
 
     def __init__(self, panel: Panel, name: str, kind: str, pixels: Rect, flags: Iterable[str]) -> None:
         self.name, self.pixels, self._panel = name, pixels, panel
-        self.takes_focus = kind not in ("Static", "Graph", "VuMeter")
+        self.takes_focus = kind not in ("Static", "Graph")
         self.element = Element("cCONTROLLER", SubComp=panel.sub_type, Name=name)
         self.child("Class", Type=kind)
         self.child("Rect", **pixels._asdict())

@@ -64,7 +64,7 @@ def render_sheet(pictures: list[Picture], program: str) -> list[bytes]:
 
     content = "".join(svg.placed(picture, top) for picture, top in zip(pictures, tops))
     document = svg.element("svg", content, xmlns="http://www.w3.org/2000/svg", width=width, height=height)
-    chunks = list(_chunks(subprocess.run([program], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout))
+    chunks = list(_chunks(subprocess.check_output([program], input=document.encode())))
     if chunks[0] != (b"IHDR", _header(width, height)):
         raise ValueError(f"{program} did not write an 8-bit RGBA picture of {width} by {height} pixels")
     rows = zlib.decompress(b"".join(data for kind, data in chunks if kind == b"IDAT"))

@@ -14,6 +14,7 @@ GAP = 6
 TITLE_HEIGHT = 22
 CARD_HEADER = 28
 CARD_PADDING = 10
+BUTTON_PAIR_WIDTH = 164
 
 
 class SoundMode(NamedTuple):
@@ -120,9 +121,12 @@ def reset_buttons(panel: Panel, rect: Rect) -> None:
 
 
 def closing_footer(panel: Panel, rect: Rect) -> None:
-    """For a panel that has no more detailed one to go on to."""
-    reset_buttons(panel, rect.leftmost(164))
-    command(panel, "OK", rect.rightmost(80), "CLOSE")
+    """For the most detailed panel of a product line. The button that opened it is lit, and leads back."""
+    reset_buttons(panel, rect.leftmost(BUTTON_PAIR_WIDTH))
+    controls, ok = rect.rightmost(BUTTON_PAIR_WIDTH).columns(2, gap=4)
+    label = Text(theme.LIT_BUTTON, controls.inset(4, 0))
+    widgets.push_button(panel, "Collapse", controls, artwork.lit_button).bind("COLLAPSE", label)
+    command(panel, "OK", ok, "CLOSE")
 
 
 def compact_footer(panel: Panel, rect: Rect, opens: bool) -> None:
@@ -186,7 +190,9 @@ def meters(panel: Panel, rect: Rect) -> None:
 
 def status_overlay(panel: Panel, rect: Rect) -> None:
     """Says why the effect cannot work. It takes no input, so it must cover only what is then disabled."""
-    panel.add("DisableLayer", "Static", rect, "HideWhenDisabled").bind("NON_ACTIVE_LAYER").picture("Normal", artwork.veil)
+    control = panel.add("DisableLayer", "Static", rect, "HideWhenDisabled").picture("Normal", artwork.veil)
+    control.bind("NON_ACTIVE_LAYER")
+
     plate = Rect.around(rect.centre_x, rect.centre_y, min(rect.width - 16, 500), 72 if rect.width > 500 else 100)
     control = panel.add("DisableText", "Static", plate, "HideWhenDisabled").picture("Normal", artwork.notice)
     control.bind("LABEL_NOT_ACTIVE", Text(theme.MESSAGE, plate.trim(50, 2, 12, 2), Align="Left"))

@@ -104,3 +104,4 @@ def meter(panel: Panel, name: str, rect: Rect, param: str) -> None:
     control = panel.add(name, "VuMeter", rect, rigid=True).bind(param)
     control.picture("Normal", artwork.meter, METER_SEGMENTS + 1).picture("Hold", artwork.meter_hold, METER_SEGMENTS + 1)
     control.picture("Clip", artwork.meter_clip)
+    control.picture("Focus", artwork.focus_ring, size=control.pixels.inset(-nearest(FOCUS_MARGIN * panel.scale)))

@@ -64,6 +64,7 @@ def write_resources(panels: list[Panel], pictures: Pictures, folder: Path, rende
     layout = folder / "GUITree.xml"
     _write_layout(panels, layout)
 
-    lines = ["#include <winresrc.h>", "LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL", f'{LAYOUT_ID} XGUI "{layout.as_posix()}"']
+    lines = ["#include <winresrc.h>", "LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL"]
+    lines.append(f'{LAYOUT_ID} XGUI "{layout.as_posix()}"')
     lines += (f'{picture} PNG "{file.as_posix()}"' for picture, file in files.items())
     (folder / "Skin.rc").write_text("\n".join(lines) + "\n", encoding="utf-8")

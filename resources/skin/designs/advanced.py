@@ -19,8 +19,8 @@ def _master(panel: Panel, rect: Rect) -> None:
 
 def _sound_modes(panel: Panel, rect: Rect) -> None:
     for mode, cell in zip(sections.SOUND_MODES, rect.columns(5, GAP)):
-        label = Text(theme.MODE, cell.trim(left=35, right=3), Align="Left")
-        sections.mode_button(panel, mode, cell, label, icon=Rect.around(19, cell.height / 2, 20, 20))
+        label = Text(theme.MODE.sized(12), cell.trim(left=36, right=3), Align="Left")
+        sections.mode_button(panel, mode, cell, label, icon=Rect.around(20, cell.height / 2, 20, 20))
 
 
 def _popup(panel: Panel, name: str, column: Rect, param: str) -> None:
@@ -86,7 +86,7 @@ def _build(panel: Panel) -> None:
     footer = row(panel, 340, 22)
     sections.detail_switch(panel, footer.leftmost(136))
     _system_sliders(panel, footer.trim(left=148, right=176))
-    sections.reset_buttons(panel, footer.rightmost(164))
+    sections.reset_buttons(panel, footer.rightmost(sections.BUTTON_PAIR_WIDTH))
 
     equaliser.parametric(panel, row(panel, 369, 301))
     sections.status_overlay(panel, row(panel, 111, 222))

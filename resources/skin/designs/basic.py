@@ -42,7 +42,7 @@ def _build(panel: Panel, has_advanced: bool) -> None:
     footer = row(panel, 340, 22)
     if has_advanced:
         sections.detail_switch(panel, footer.leftmost(136))
-        sections.reset_buttons(panel, footer.rightmost(164))
+        sections.reset_buttons(panel, footer.rightmost(sections.BUTTON_PAIR_WIDTH))
     else:
         sections.closing_footer(panel, footer)
     sections.window_buttons(panel)

@@ -18,13 +18,14 @@ def _build(panel: Panel) -> None:
     x = panel.rect.centre_x
     panel.paint(artwork.waves, panel.rect.inset(1))
     panel.paint(partial(artwork.symbol, icon=icons.LOGO, weight=2.4), Rect.around(x, 62, 52, 52))
+    wordmark = Rect.around(x, 118, 400, 44)
     for product, param in LOGOS:
-        control = panel.add(f"Logo{product.replace(' ', '')}", "Static", Rect.around(x, 118, 400, 44), "HideWhenDisabled")
+        control = panel.add("Logo" + product.replace(" ", ""), "Static", wordmark, "HideWhenDisabled")
         control.bind(param).write(product, Text(theme.BRAND.sized(32)))
     widgets.label(panel, "Introduction", Rect.around(x, 168, 590, 44), "LABEL_LAUNCHER_TEXT", theme.PROSE)
 
-    launch = widgets.push_button(panel, "Launch", Rect.around(x, 226, 170, 36), artwork.default_button)
-    launch.bind("LAUNCH_ULTOAUDIO_ORVIK_STANDALONE").label_from("COLLAPSE", Text(theme.DEFAULT_BUTTON))
+    launch = widgets.push_button(panel, "Launch", Rect.around(x, 226, 170, 36), artwork.lit_button)
+    launch.bind("LAUNCH_ULTOAUDIO_ORVIK_STANDALONE").label_from("COLLAPSE", Text(theme.LIT_BUTTON.sized(14)))
 
     footer = sections.row(panel, 295, 24)
     sections.web_link(panel, footer.leftmost(66))
