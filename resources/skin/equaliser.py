@@ -10,9 +10,10 @@ from .panel import Panel, Text
 BANDS = range(1, 11)
 BAND_TYPES = ("Bell", "Low shelf", "High shelf", "Low pass", "High pass")
 
-# The scales of a band's frequency and gain. The bands start an octave apart, from twice the lowest frequency.
-LOWEST_HZ, HIGHEST_HZ = 16, 22000
+# The ends of the curve's axes. The bands start an octave apart.
+LOWEST_HZ, HIGHEST_HZ = 15.625, 21357.44
 HIGHEST_DB = 18
+FIRST_BAND_HZ = 32
 
 MARKER_SIZE = 16 + 2 * artwork.FOCUS_MARGIN
 
@@ -21,9 +22,12 @@ def _octave(graph: Rect) -> float:
     return graph.width / math.log2(HIGHEST_HZ / LOWEST_HZ)
 
 
+def _band_hertz(band: int) -> int:
+    return FIRST_BAND_HZ << (band - 1)
+
+
 def _band_x(graph: Rect, band: int) -> float:
-    """The place of the frequency at which the band starts."""
-    return graph.left + band * _octave(graph)
+    return graph.left + math.log2(_band_hertz(band) / LOWEST_HZ) * _octave(graph)
 
 
 def _band_column(graph: Rect, band: int, line: Rect) -> Rect:
@@ -45,9 +49,9 @@ def _gain_grid(panel: Panel, name: str, rect: Rect, step_db: int) -> None:
 
 def _curve(panel: Panel, body: Rect, height: float, step_db: int) -> Rect:
     """Adds the curve with its grid at the top of a card's body, and answers the grid's rectangle."""
-    graph = body.trim(left=22, top=4, right=7).topmost(height)
+    graph = body.trim(left=22, top=4, right=9).topmost(height)
     for band in BANDS:
-        x, hertz = _band_x(graph, band), LOWEST_HZ << band
+        x, hertz = _band_x(graph, band), _band_hertz(band)
         panel.paint(artwork.rule, Rect(x, graph.top, 0, graph.height))
         text = str(hertz) if hertz < 1000 else f"{hertz // 1000}k"
         widgets.caption(panel, f"CurveAxis{text}Hz", Rect.around(x, graph.bottom + 9, 30, 12), text, theme.LABEL)

@@ -103,10 +103,14 @@ class Panel:
         def colour(role: str | None) -> str | None:
             return role and getattr(self.theme, role)
 
+        def em(size: float) -> int:
+            """Halves go down, or a text would outgrow its window."""
+            return -nearest(-size * self.scale)
+
         self.styles[style.name] = attributes(
-            Size=nearest(style.size * self.scale),
-            MinSize=nearest(style.size * SMALLEST_TEXT * self.scale),
-            SubSize=style.sub_size and nearest(style.sub_size * self.scale),
+            Size=em(style.size),
+            MinSize=em(style.size * SMALLEST_TEXT),
+            SubSize=style.sub_size and em(style.sub_size),
             Bold=style.bold,
             OnBold=style.on_bold,
             Wrap=style.wrap,

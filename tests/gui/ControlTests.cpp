@@ -186,20 +186,47 @@ TEST_F(Controls, MarkerEditsBothAxesAndTheCurveFollows)
     EXPECT_EQ(Value(Frequency), 1010);
 }
 
-TEST_F(Controls, MeterShowsLevelAndClippingUntilClicked)
+TEST_F(Controls, MeterShowsLevelAndClippingUntilReset)
 {
     KCParamExtensionMeter& meter = *Param(Level).GetMeter();
-    for (const double level : {1.0, 0.25})
-    {
-        meter.SetValue(level);
-        m_algorithm->UpdateMeterDisplay(Level, &meter);
-        Idle();
-    }
-    EXPECT_EQ(Pixel(311, 11), FrameColour(5, 10));
-    EXPECT_EQ(Pixel(361, 11), FrameColour(6, 0));
+    const auto clip = [&] {
+        for (const double level : {1.0, 0.25})
+        {
+            meter.SetValue(level);
+            m_algorithm->UpdateMeterDisplay(Level, &meter);
+            Idle();
+        }
+        EXPECT_EQ(Pixel(311, 11), FrameColour(5, 10));
+        EXPECT_EQ(Pixel(361, 11), FrameColour(6, 0));
+    };
 
+    clip();
     Click(320, 20);
     EXPECT_EQ(Pixel(361, 11), Base);
+
+    clip();
+    Press({VK_SPACE});
+    EXPECT_EQ(Pixel(361, 11), Base);
+}
+
+TEST_F(Controls, LockedOneAndLaterAlternativeTakeNoInput)
+{
+    std::string& layout = m_resources.layout;
+    layout.insert(layout.find("</Control_List>"), R"(
+      <cCONTROLLER Name="Locked"><Class Type="Toggle"/><Rect left="250" top="40" width="20" height="20"/>
+        <ParameterList><Param Name="Push"/><Param Name="Switch" RegisterType="Lock"/></ParameterList></cCONTROLLER>
+      <cCONTROLLER Name="Second"><Class Type="Toggle"/><Rect left="60" top="10" width="40" height="20"/>
+        <Flags><Alternative/></Flags><ParameterList><Param Name="Mode" FixedState="1"/></ParameterList></cCONTROLLER>)");
+    ASSERT_EQ(Open(), KT_OK);
+
+    Click(70, 20);
+    EXPECT_EQ(Value(Mode), 2);
+
+    Click(260, 50);
+    EXPECT_EQ(Value(Push), 1);
+    Set(Switch, 1);
+    Click(260, 50);
+    EXPECT_EQ(Value(Push), 1);
 }
 
 TEST_F(Controls, DisabledOnesFadeOrHideAndTakeNoInput)

@@ -153,9 +153,9 @@ TEST_F(Panel, FocusFollowsTheOrdersAndSkipsWhatIsDisabled)
         Press({key});
         visited += std::string(static_cast<cControl_X*>(m_gui->GetSelected())->GetNamePtr()) + ' ';
     }
-    EXPECT_EQ(visited, "Push Switch Push Knob Field Slider Marker Switch ");
+    EXPECT_EQ(visited, "Push Switch Push Knob Field Slider Meter Marker ");
 
-    Press({VK_SPACE});
+    Press({VK_TAB, VK_SPACE});
     EXPECT_EQ(Value(Switch), 1);
 }
 

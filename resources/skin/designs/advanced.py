@@ -11,6 +11,15 @@ LARGE_KNOB = 62
 SMALL_KNOB = 50
 
 
+def _cards(rect: Rect, *widths: int) -> list[Rect]:
+    return rect.columns(tuple(width + GAP for width in widths), GAP)
+
+
+def _first_and_rest(body: Rect) -> tuple[Rect, Rect]:
+    """The column of a card's large knob, and what remains for its other controls."""
+    return body.leftmost(LARGE_KNOB), body.trim(left=LARGE_KNOB)
+
+
 def _master(panel: Panel, rect: Rect) -> None:
     control = panel.add("Master", "Toggle", Rect.around(rect.centre_x, rect.top + 17, 38, 38), "Inverted", rigid=True)
     control.looks(artwork.power, frames=2).picture("Focus", widgets.round_focus_ring).bind("MASTERBP")
@@ -30,30 +39,32 @@ def _popup(panel: Panel, name: str, column: Rect, param: str) -> None:
 
 
 def _tone_effects(panel: Panel, rect: Rect) -> None:
-    bass, treble, stereo, dialog = rect.columns((2, 2, 3, 2), GAP)
+    bass, treble, stereo, dialog = _cards(rect, 150, 130, 202, 130)
     for name, card in (("Bass", bass), ("Treble", treble)):
         param = f"ULTO_{name.upper()}"
         with effect(panel, name, card, f"{param}_BYPASS") as body:
-            intensity, frequency = body.trim(left=-2, right=2).columns(2)
+            intensity, frequency = _first_and_rest(body)
             widgets.knob(panel, f"{name}Intensity", intensity, LARGE_KNOB, f"{param}_INTENSITY")
             widgets.knob(panel, f"{name}Frequency", frequency, SMALL_KNOB, f"{param}_FREQUENCY", Kilo=True, Decimals=0)
 
     with effect(panel, "Stereo", stereo, "ULTO_STEREO_BYPASS") as body:
-        intensity, low, span = body.trim(left=-2, right=2).columns(3)
+        intensity, rest = _first_and_rest(body)
+        low, span = rest.columns((58, 70))
         widgets.knob(panel, "StereoIntensity", intensity, LARGE_KNOB, "ULTO_STEREO_INTENSITY")
         widgets.knob(panel, "StereoLowFrequency", low, SMALL_KNOB, "STEREO_LOW_FREQ")
         _popup(panel, "StereoSpan", span, "STEREO_SPAN")
 
     with effect(panel, "Dialog", dialog, "CENTER_ACTIVE") as body:
-        centre, sides = body.trim(left=-2, right=2).columns(2)
+        centre, sides = _first_and_rest(body)
         widgets.knob(panel, "DialogCentre", centre, LARGE_KNOB, "CENTER_GAIN_C")
         widgets.knob(panel, "DialogSides", sides, SMALL_KNOB, "CENTER_GAIN_LR")
 
 
 def _level_effects(panel: Panel, rect: Rect) -> None:
-    volume, leveller, meters = rect.columns((5, 2, 2), GAP)
+    volume, leveller, meters = _cards(rect, 376, 112, 130)
     with effect(panel, "Volume", volume, "ULTO_VOLUME_BYPASS") as body:
-        gain, dynamics, low, gate, knee = body.trim(left=-2, right=2).columns((62, 64, 74, 68, 68))
+        gain, rest = _first_and_rest(body)
+        dynamics, low, gate, knee = rest.columns((74, 80, 76, 70))
         widgets.knob(panel, "VolumeGain", gain, LARGE_KNOB, "ULTO_VOLUME_SLIDER")
         widgets.knob(panel, "VolumeDynamicRange", dynamics, SMALL_KNOB, "VOLUME_DYN_RANGE")
         widgets.knob(panel, "VolumeLowLevelGain", low, SMALL_KNOB, "VOLUME_LOW_GAIN")
@@ -78,7 +89,7 @@ def _build(panel: Panel) -> None:
     sections.title(panel)
     modes = row(panel, 28, 48)
     _master(panel, modes.leftmost(64))
-    _sound_modes(panel, modes.trim(left=70.7, bottom=2))
+    _sound_modes(panel, modes.trim(left=71, bottom=2))
     sections.output_row(panel, row(panel, 82, 22))
     _tone_effects(panel, row(panel, 111, 108))
     _level_effects(panel, row(panel, 225, 108))

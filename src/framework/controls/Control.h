@@ -168,6 +168,21 @@ public:
     /// The registration of that parameter, which need not be the lead; null when there is none.
     KCParamRegistrationData* FindParamData(unsigned long param);
 
+    /// Its fixed texts, and the windows of its parameters.
+    template <typename Action>
+    void ForEachText(Action action)
+    {
+        std::ranges::for_each(m_texts, action);
+        for (const KCParamRegistrationData& data : m_params)
+        {
+            for (KCStaticText* text : data.GetTextWins())
+            {
+                if (text)
+                    action(*text);
+            }
+        }
+    }
+
     long GetAutomationRefCon1() const { return m_automationRefCon1; }
     long GetAutomationRefCon2() const { return m_automationRefCon2; }
     void SetAutomationRefCons(long first, long second);
@@ -252,20 +267,6 @@ private:
     void UpdateValueText(KCParamRegistrationData& data);
     bool IsFaded() const;
     BUFFER_HEADER* SetState(const KCParamRegistrationData& data, double state);
-
-    template <typename Action>
-    void ForEachText(Action action)
-    {
-        std::ranges::for_each(m_texts, action);
-        for (const KCParamRegistrationData& data : m_params)
-        {
-            for (KCStaticText* text : data.GetTextWins())
-            {
-                if (text)
-                    action(*text);
-            }
-        }
-    }
 
     void BeginTyping();
     BUFFER_HEADER* Type(const KCEventData& event, bool& handled);

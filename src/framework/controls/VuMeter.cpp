@@ -32,6 +32,17 @@ void CVuMeter_X::UpdatePointerSelf(unsigned long)
 
 BUFFER_HEADER* CVuMeter_X::MouseDownSelf(KCEventData*, KURect<double>*, bool&)
 {
+    return Reset();
+}
+
+BUFFER_HEADER* CVuMeter_X::KeySelf(KCEventData* event, bool& handled)
+{
+    handled = event->key == KEKeyCode::Space || event->key == KEKeyCode::Enter;
+    return handled ? Reset() : nullptr;
+}
+
+BUFFER_HEADER* CVuMeter_X::Reset()
+{
     KCParamExtensionMeter& meter = *GetLead().GetParam().GetMeter();
     meter.ResetPeak();
     meter.ResetClip();
