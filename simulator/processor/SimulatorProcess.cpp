@@ -10,7 +10,7 @@ namespace
 std::string NewLinkName()
 {
     static std::atomic<uint32_t> count;
-    return Format("UltoAudioSimulator_%lu_%u", GetCurrentProcessId(), ++count);
+    return SimulatorProcess::LinkName(GetCurrentProcessId(), ++count);
 }
 
 } // namespace
@@ -18,6 +18,11 @@ std::string NewLinkName()
 SimulatorProcess::SimulatorProcess(SimulatorOptions options)
     : m_options(std::move(options)), m_linkName(NewLinkName()), m_link(m_linkName)
 {
+}
+
+std::string SimulatorProcess::LinkName(DWORD processId, uint32_t number)
+{
+    return Format("UltoAudioSimulator_%lu_%u", processId, number);
 }
 
 std::vector<std::string> SimulatorProcess::Arguments() const

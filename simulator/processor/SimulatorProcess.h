@@ -29,6 +29,9 @@ public:
     /// Bounds every wait. Generous: it is only ever used up by a failure.
     static constexpr DWORD TimeoutMs = 60'000;
 
+    /// Where a third process finds the `SimulatorLink` of these objects, which each process numbers from 1.
+    static std::string LinkName(DWORD processId, uint32_t number);
+
     /// Does not start it yet.
     explicit SimulatorProcess(SimulatorOptions options = {});
 
