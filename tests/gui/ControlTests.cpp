@@ -1,6 +1,7 @@
 #include "framework/controls/Popup.h"
 #include "framework/controls/Slider.h"
 #include "gui/TestPanel.h"
+#include "support/MessagePump.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +43,16 @@ TEST_F(Controls, ToggleShowsEachLookAndActsOnRelease)
 
     Drag(20, 20, 0, 70);
     EXPECT_THAT(m_algorithm->changes, ElementsAre(Pair(Switch, 1))) << "a release elsewhere is no click";
+}
+
+TEST_F(Controls, HoverEndsWhenThePointerWasGoneBeforeItsMoveArrived)
+{
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        Mouse(WM_MOUSEMOVE, 20, 20);
+        ASSERT_EQ(Pixel(11, 11), FrameColour(3, 0));
+        EXPECT_TRUE(PumpUntil([&] { return Pixel(11, 11) == FrameColour(2, 0); }));
+    }
 }
 
 TEST_F(Controls, RadioAndPushButtonsReportEveryPress)

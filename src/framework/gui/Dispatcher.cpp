@@ -45,6 +45,19 @@ KCEventData OutsideEvent()
     return event;
 }
 
+/// Has WM_MOUSELEAVE come when the pointer leaves. False when it has left already, and the message is on its way.
+bool TrackLeave(HWND window)
+{
+    TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window, 0};
+    TRACKMOUSEEVENT state{sizeof state, TME_QUERY, window, 0};
+    if (TrackMouseEvent(&request) && TrackMouseEvent(&state) && state.hwndTrack == window && state.dwFlags & TME_LEAVE)
+        return true;
+
+    // Such a request succeeds, but not every system answers it.
+    PostMessageA(window, WM_MOUSELEAVE, 0, 0);
+    return false;
+}
+
 } // namespace
 
 long KCDispatcherAbs::InstallEventHandler(void* owner, void* userData, Callback callback)
@@ -105,8 +118,7 @@ bool KCDispatcherWIN::HandleMouse(const KCEventMessage& message)
     }
     if (input.message == WM_MOUSEMOVE)
     {
-        TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, input.hwnd, 0};
-        m_trackingLeave = m_trackingLeave || TrackMouseEvent(&request);
+        m_trackingLeave = m_trackingLeave || TrackLeave(input.hwnd);
         event.buttons = {isHeld(MK_LBUTTON), isHeld(MK_MBUTTON), isHeld(MK_RBUTTON)};
         return Dispatch(KEEventTypes::MouseMove, event, message);
     }
