@@ -66,11 +66,12 @@ LRESULT PanelFrame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
     case WM_SIZE:
         UpdateIdleTimer();
+        // The panel could not take the focus if this window got it while it was minimised.
+        PassFocusOn();
         return 0;
 
     case WM_SETFOCUS:
-        if (m_panel)
-            SetFocus(m_panel->Handle());
+        PassFocusOn();
         return 0;
 
     case MINIMIZE_REQUEST:
@@ -107,9 +108,14 @@ void PanelFrame::ShowOtherPanel()
     GetWindowRect(Handle(), &place);
     Place({place.left, place.top});
     m_panel->Open();
-    if (GetActiveWindow() == Handle())
-        SetFocus(m_panel->Handle());
+    PassFocusOn();
     Idle();
+}
+
+void PanelFrame::PassFocusOn()
+{
+    if (m_panel && IsWindowVisible(m_panel->Handle()) && GetActiveWindow() == Handle())
+        SetFocus(m_panel->Handle());
 }
 
 /// Takes the panel's size, and stays on the screen. On one that is too small, the caption band does.

@@ -33,6 +33,7 @@ public:
 
 private:
     void ShowOtherPanel();
+    void PassFocusOn();
     void Place(POINT origin);
     void UpdateIdleTimer();
 

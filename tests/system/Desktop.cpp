@@ -61,6 +61,11 @@ void ClickAt(POINT point)
     ReleaseButton();
 }
 
+void TurnWheelUp()
+{
+    RunXdotool("click 4");
+}
+
 void PressKeys(const std::string& keys)
 {
     RunXdotool("key " + keys);

@@ -18,6 +18,7 @@ void MovePointer(POINT to);
 void PressButton();
 void ReleaseButton();
 void ClickAt(POINT point);
+void TurnWheelUp();
 /// Key names of X, with blanks between them: "Tab shift+Up Return".
 void PressKeys(const std::string& keys);
 

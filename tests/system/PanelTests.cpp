@@ -280,13 +280,35 @@ TEST_F(Panel, CaptionDragsAndTheButtonsMinimiseAndClose)
     host->Click("Minimise");
     ASSERT_TRUE(Eventually([&] { return IsIconic(host->Window()); }));
     KorvaFX_Preset_SetActive(client.get(), MODE_ACTIVE, SOUND_GAMING);
+    // A window manager activates a window before it restores it.
+    for (const HWND window : {GetDesktopWindow(), host->Window()})
+    {
+        SetForegroundWindow(window);
+        SendMessageA(host->Window(), WM_NULL, 0, 0);
+    }
     SendMessageA(host->Window(), WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_TRUE(host->ShowsStoredSettings());
+    Enter("BassIntensity", UAAP_ULTO_BASS_EFFECT, 17);
 
     EXPECT_TRUE(KorvaFX_IsConnectionActive(client.get()));
     host->Click("Close");
     EXPECT_EQ(host->WaitForExit(), EXIT_SUCCESS);
     EXPECT_FALSE(KorvaFX_IsConnectionActive(client.get()));
+}
+
+TEST_F(Panel, WorksByTheKeyboardAndTheWheel)
+{
+    // Without a window manager, the keys go to the window under the pointer.
+    MovePointer(CentreOf(host->PlaceOf("Brand")));
+    PressKeys("Tab Tab Tab Tab shift+Tab space");
+    EXPECT_TRUE(ProcessorGets(UAAP_ULTO_BASS_EFFECT, 72)) << "That of the movies";
+
+    MovePointer(CentreOf(host->PlaceOf("BassIntensity")));
+    TurnWheelUp();
+    EXPECT_TRUE(Eventually([&] { return host->ProcessorValue(UAAP_ULTO_BASS_EFFECT) > 72; }));
+
+    PressKeys("alt+F4");
+    EXPECT_EQ(host->WaitForExit(), EXIT_SUCCESS);
 }
 
 TEST_F(Panel, ChangesBetweenTheAdvancedAndTheBasicPanel)
