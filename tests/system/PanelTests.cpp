@@ -1,6 +1,7 @@
 // The whole product as its user meets it: the host program on the screen, under a real pointer and keyboard.
 
 #include "catalog/KeyPaths.h"
+#include "catalog/OutputModeMessages.h"
 #include "catalog/ParamIds.h"
 #include "control/ControlSupport.h"
 #include "simulator/audio/SimulatedAudioSystem.h"
@@ -233,12 +234,17 @@ TEST_F(Panel, ResetRestoresThisModeAndSettingsAsksBeforeItRestoresAll)
 TEST_F(Panel, ShowsWhatOthersChange)
 {
     const KORVAFX other = client.get();
+    // Through the OEM's application, which may still have the broadcasts of panels that have opened to work off.
+    const auto unplugHeadphones = [&] {
+        PostMessageA(HWND_BROADCAST, RegisterWindowMessageA(OutputModeMessageName), OUTPUT_INTERNAL_SPEAKERS, 0);
+        Eventually([&] { return ActiveAddress(other).first == OUTPUT_INTERNAL_SPEAKERS; });
+    };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"BassIntensity",
          [&] { KorvaFX_Preset_SetParameter(other, UAAP_ULTO_BASS_EFFECT, 5, MODE_ACTIVE, MODE_ACTIVE); }},
         {"Curve", [&] { KorvaFX_Preset_SetParameter(other, UAAP_PEQ2_BAND7_GAIN, -12, MODE_ACTIVE, MODE_ACTIVE); }},
         {"ModeSpeech", [&] { KorvaFX_Preset_SetActive(other, MODE_ACTIVE, SOUND_SPEECH); }},
-        {"OutputInternalSpeakers", [&] { KorvaFX_Preset_SetActive(other, OUTPUT_INTERNAL_SPEAKERS, MODE_ACTIVE); }},
+        {"OutputInternalSpeakers", unplugHeadphones},
         {"SystemVolume", [] { SimulatedSpeakers().SetVolume(0.3f); }},
         {"Balance", [] { SimulatedSpeakers().SetChannelVolume(0, 0.1f); }},
     };
