@@ -1,11 +1,11 @@
-"""The panel's skin: describes each design once and builds its layout and pictures at every size.
+"""The panel's skin. Each design is described once, and built into a layout and pictures at each of its sizes.
 
-    variants    which design and size each sub-type has
-    designs     one module for each design, made of
-    sections    groups that several designs share, made of
-    widgets     single controls, drawn by
-    artwork     and icons, as SVG, in the colours of a
-    theme
-
-`panel` is the model that they fill, and `writer` turns it into resources (docs/layout-format.md).
+variants             which design, size and caption each sub-type has
+designs              one module for each design
+sections, equaliser  groups of controls that designs share
+widgets              single controls
+artwork, icons, svg  their pictures, as SVG
+theme                colours and text styles
+panel, geometry      the model that a design fills
+writer, renderer     turn it into resources, in the format of docs/layout-format.md
 """

@@ -212,7 +212,7 @@ def marker(frame: Frame) -> str:
 
 
 def _segment(frame: Frame, index: int, colour: str) -> str:
-    pitch = (frame.rect.width + 1) // METER_SEGMENTS
+    pitch = frame.rect.width // METER_SEGMENTS
     return svg.box(Rect(index * pitch, 0, pitch - 1, frame.rect.height), colour, frame.scale)
 
 
@@ -238,7 +238,7 @@ def meter_clip(frame: Frame) -> str:
 
 
 def veil(frame: Frame) -> str:
-    return svg.box(frame.rect, frame.theme.background, opacity=0.7)
+    return svg.box(frame.rect, frame.theme.background, opacity=0.55)
 
 
 def notice(frame: Frame) -> str:

@@ -66,7 +66,7 @@ def _curve(panel: Panel, body: Rect, height: float, step_db: int) -> Rect:
 def _marker(panel: Panel, band: int, graph: Rect) -> None:
     rect = Rect.around(graph.centre_x, graph.centre_y, MARKER_SIZE, MARKER_SIZE)
     control = panel.add(f"Band{band}Marker", "Marker", rect, rigid=True).child("Home", Name="Curve")
-    control.looks(artwork.marker, looks=widgets.DRAGGED_LOOKS).picture("Focus", widgets.round_focus_ring)
+    control.looks(artwork.marker, looks=widgets.UNPRESSED_LOOKS).picture("Focus", widgets.round_focus_ring)
     for quantity, axis in (("GAIN", "Vertical"), ("FREQ", "Horizontal"), ("Q", "Wheel")):
         control.bind(f"BAND_{band}_{quantity}", Axis=axis)
     control.write(str(band), Text(theme.MARKER))
@@ -96,6 +96,7 @@ def parametric(panel: Panel, rect: Rect) -> None:
                 widgets.field(panel, f"{name}Frequency", frequency, f"{param}_FREQ", Units=True)
                 widgets.field(panel, f"{name}Q", q, f"{param}_Q")
                 _marker(panel, band, graph)
+    sections.veil(panel, "EqualiserVeil", rect)
 
 
 def graphic(panel: Panel, rect: Rect) -> None:
@@ -114,3 +115,4 @@ def graphic(panel: Panel, rect: Rect) -> None:
             _band_switch(panel, band, _band_column(graph, band, switches))
             with panel.governed("Dim", f"BAND_{band}_STATE"):
                 widgets.slider(panel, f"Band{band}Gain", travel, "Centred").bind(f"BAND_{band}_GAIN", value=value)
+    sections.veil(panel, "EqualiserVeil", rect)

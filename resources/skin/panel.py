@@ -163,7 +163,9 @@ class Control:
         self.element[-1].text = content
         return self
 
-    def picture(self, kind: str, art: Art, frames: int = 1, look: Look = Look.NORMAL, size: Rect | None = None):
+    def picture(
+        self, kind: str, art: Art, frames: int = 1, look: Look = Look.NORMAL, size: Rect | None = None
+    ) -> Control:
         """A picture that fills the control, unless it has a size of its own in pixels."""
         panel, rect = self._panel, (size or self.pixels)._replace(left=0, top=0)
         positions = (index / max(1, frames - 1) for index in range(frames))

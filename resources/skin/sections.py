@@ -58,7 +58,7 @@ def web_link(panel: Panel, rect: Rect) -> None:
 
 
 def window_buttons(panel: Panel) -> None:
-    """The right end of the title. It is added last, so that the first Tab goes to the sound modes."""
+    """The right end of the caption. It is added last, so that the first Tab goes to the sound modes."""
     link, minimise, close = Rect(panel.rect.right - 124, 3, 120, TITLE_HEIGHT - 4).columns((5, 2, 2), gap=2)
     web_link(panel, link)
     for name, rect, param, icon in (
@@ -70,7 +70,8 @@ def window_buttons(panel: Panel) -> None:
 
 
 def title(panel: Panel) -> None:
-    brand(panel, Rect(MARGIN + 1, 2, 120, TITLE_HEIGHT), 13)
+    """The left end of the caption."""
+    brand(panel, Rect(MARGIN + 1, 1, 120, TITLE_HEIGHT), 13)
 
 
 def mode_button(panel: Panel, mode: SoundMode, rect: Rect, label: Text, *flags: str, icon: Rect | None = None) -> None:
@@ -93,7 +94,7 @@ def output_sizes(panel: Panel, rect: Rect) -> None:
 
 def output_row(panel: Panel, rect: Rect) -> None:
     """All output types, of which the present one is lit, and the sizes."""
-    for (name, param, icon), cell in zip(OUTPUT_TYPES, rect.trim(left=4, right=214).columns((7, 8, 11), gap=GAP)):
+    for (name, param, icon), cell in zip(OUTPUT_TYPES, rect.trim(left=4, right=214).columns((16, 17, 21), gap=GAP)):
         widgets.indicator(panel, f"Output{name}", cell, param, icon)
     output_sizes(panel, rect.rightmost(208))
 
@@ -139,12 +140,8 @@ def compact_footer(panel: Panel, rect: Rect, opens: bool) -> None:
 
 
 def detail_switch(panel: Panel, rect: Rect) -> None:
-    """Asks the host for the other one of the basic and the advanced panel."""
-    basic, between, advanced = rect.columns((4, 3, 5.5))
-    control = widgets.switch(panel, "Collapse", between.centre_x, between.centre_y, neutral=True, inverted=True)
-    control.bind("COLLAPSE")
-    control.label_from("COLLAPSE_BASIC", Text(theme.LEFT_OF_SWITCH, basic, Align="Right"))
-    control.label_from("COLLAPSE_ADVANCED", Text(theme.RIGHT_OF_SWITCH, advanced, Align="Left"))
+    """At the left end of the rectangle. It asks the host for the other one of the basic and the advanced panel."""
+    widgets.two_way_switch(panel, "Collapse", rect.leftmost(146), "COLLAPSE", "COLLAPSE_BASIC", "COLLAPSE_ADVANCED")
 
 
 def _card(panel: Panel, rect: Rect) -> tuple[Rect, Rect]:
@@ -175,10 +172,7 @@ def meters(panel: Panel, rect: Rect) -> None:
     header, body = _card(panel, rect)
     widgets.caption(panel, "MetersTitle", header, "Output", theme.TITLE, "Left")
 
-    # A multiple of twice the number of segments is also one at 150 %.
-    step = 2 * artwork.METER_SEGMENTS
-    width = (body.width - 20) // step * step
-    bars = Rect.around(body.centre_x + 5, body.centre_y - 8, width, 32)
+    bars = Rect.around(body.centre_x + 5, body.centre_y - 8, widgets.meter_width(panel, body.width - 20), 32)
     for side, bar in zip(("Left", "Right"), bars.rows(2, gap=GAP)):
         widgets.caption(panel, f"Meter{side}Label", Rect(bar.left - 16, bar.top, 12, bar.height), side[0], theme.LABEL)
         widgets.meter(panel, f"Meter{side}", bar, f"VU_OUT_{side[0]}")
@@ -188,11 +182,15 @@ def meters(panel: Panel, rect: Rect) -> None:
         widgets.caption(panel, f"MeterScale{-level}", scale, str(level), theme.LABEL, align)
 
 
-def status_overlay(panel: Panel, rect: Rect) -> None:
-    """Says why the effect cannot work. It takes no input, so it must cover only what is then disabled."""
-    control = panel.add("DisableLayer", "Static", rect, "HideWhenDisabled").picture("Normal", artwork.veil)
-    control.bind("NON_ACTIVE_LAYER")
+def veil(panel: Panel, name: str, rect: Rect) -> None:
+    """Shown while the effect cannot work. It lets input through, so it must cover only what is then disabled."""
+    panel.add(name, "Static", rect, "HideWhenDisabled").bind("NON_ACTIVE_LAYER").picture("Normal", artwork.veil)
 
-    plate = Rect.around(rect.centre_x, rect.centre_y, min(rect.width - 16, 500), 72 if rect.width > 500 else 100)
+
+def status_overlay(panel: Panel, rect: Rect) -> None:
+    """A veil that says why. The longest message takes two lines on the wide plate, and four on a narrower one."""
+    veil(panel, "DisableLayer", rect)
+    size = (500, 72) if rect.width > 500 else (rect.width - 16, 88)
+    plate = Rect.around(rect.centre_x, rect.centre_y, *size)
     control = panel.add("DisableText", "Static", plate, "HideWhenDisabled").picture("Normal", artwork.notice)
     control.bind("LABEL_NOT_ACTIVE", Text(theme.MESSAGE, plate.trim(50, 2, 12, 2), Align="Left"))

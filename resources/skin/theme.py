@@ -28,8 +28,8 @@ class Theme:
         return mix(self.surface, self.text, share)
 
 
-STANDARD = Theme("#11151B", "#1B222C", "#2E3846", "#566172", "#9AA6B6", "#E8ECF0", accent="#00FFE4")
-GAME_SERIES = Theme("#131114", "#201C22", "#38313C", "#675E6C", "#ACA3B0", "#F0ECF0", accent="#FF6B3D")
+STANDARD = Theme("#11151B", "#1B222C", "#2E3846", "#566172", "#A6B2C2", "#E8ECF0", accent="#00FFE4")
+GAME_SERIES = Theme("#131114", "#201C22", "#38313C", "#675E6C", "#B6ADBA", "#F0ECF0", accent="#FF6B3D")
 
 
 @dataclass(frozen=True)
@@ -62,8 +62,8 @@ INDICATOR = Style("Indicator", 10, "accent", bold=True)
 LABEL = Style("Label", 9, "muted", hover="text")
 LINK = Style("Link", 10, "muted", hover="accent")
 VALUE = Style("Value", 10, "text")
+LEFT_OF_SWITCH = Style("LeftOfSwitch", 9, "text", on="muted")
+RIGHT_OF_SWITCH = Style("RightOfSwitch", 9, "muted", on="text")
 MARKER = Style("Marker", 9, "text", on="accent", bold=True)
 MESSAGE = Style("Message", 12, "text", wrap=True)
 PROSE = Style("Prose", 15, "muted")
-LEFT_OF_SWITCH = Style("LeftOfSwitch", 9, "text", on="muted")
-RIGHT_OF_SWITCH = Style("RightOfSwitch", 9, "muted", on="text")

@@ -14,7 +14,7 @@ SWITCH_SIZE = (26 + 2 * FOCUS_MARGIN, 14 + 2 * FOCUS_MARGIN)
 THUMB_SIZE = 12 + 2 * FOCUS_MARGIN
 
 # For controls that look the same pressed as under the pointer, and for those that take no input.
-DRAGGED_LOOKS = (Look.NORMAL, Look.HOVER, Look.DISABLED)
+UNPRESSED_LOOKS = (Look.NORMAL, Look.HOVER, Look.DISABLED)
 STATIC_LOOKS = (Look.NORMAL, Look.DISABLED)
 
 round_focus_ring = partial(artwork.focus_ring, rounded=True)
@@ -46,21 +46,31 @@ def choice(panel: Panel, name: str, rect: Rect, *flags: str, art: Art = artwork.
     return panel.add(name, "Toggle", rect, *flags).looks(art, frames=2).picture("Focus", artwork.focus_ring)
 
 
-def switch(panel: Panel, name: str, x: float, y: float, neutral: bool = False, inverted: bool = False) -> Control:
-    control = panel.add(name, "Toggle", Rect.around(x, y, *SWITCH_SIZE), *["Inverted"] * inverted, rigid=True)
-    return control.looks(partial(artwork.switch, neutral=neutral), 2, DRAGGED_LOOKS).picture("Focus", round_focus_ring)
+def switch(panel: Panel, name: str, x: float, y: float) -> Control:
+    control = panel.add(name, "Toggle", Rect.around(x, y, *SWITCH_SIZE), rigid=True)
+    return control.looks(artwork.switch, 2, UNPRESSED_LOOKS).picture("Focus", round_focus_ring)
+
+
+def two_way_switch(panel: Panel, name: str, rect: Rect, param: str, left_param: str, right_param: str) -> None:
+    """A switch between the labels of two other parameters, which take a click as well. Its right is the state 0."""
+    size, side = panel.rigid_pixels(Rect(0, 0, *SWITCH_SIZE)), (rect.width - SWITCH_SIZE[0]) / 2 - FOCUS_MARGIN
+    control = panel.add(name, "Toggle", rect, "Inverted").bind(param)
+    control.looks(partial(artwork.switch, neutral=True), 2, UNPRESSED_LOOKS, size)
+    control.picture("Focus", round_focus_ring, size=size)
+    control.label_from(left_param, Text(theme.LEFT_OF_SWITCH, rect.leftmost(side), Align="Right"))
+    control.label_from(right_param, Text(theme.RIGHT_OF_SWITCH, rect.rightmost(side), Align="Left"))
 
 
 def label_place(column: Rect) -> Text:
-    """The label at the foot of a column. Neighbours are seldom both long, so it may reach a little beyond."""
-    return Text(theme.LABEL, column.bottommost(LABEL_HEIGHT).inset(-2, 0))
+    """The label at the foot of a column, clear of its neighbours."""
+    return Text(theme.LABEL, column.bottommost(LABEL_HEIGHT).inset(2, 0))
 
 
 def knob(panel: Panel, name: str, column: Rect, size: int, param: str, label_param: str | None = None, **value) -> None:
     """A knob that stands on its label, with its value inside. `Sign` makes its arc start at the top."""
     rect = Rect(column.centre_x - size / 2, column.bottom - LABEL_HEIGHT - size, size, size)
     control = panel.add(name, "RotationKnob", rect, rigid=True)
-    control.looks(partial(artwork.knob, centred="Sign" in value), KNOB_FRAMES, DRAGGED_LOOKS)
+    control.looks(partial(artwork.knob, centred="Sign" in value), KNOB_FRAMES, UNPRESSED_LOOKS)
     control.picture("Focus", round_focus_ring)
     control.bind(param, None if label_param else label_place(column), Text(theme.VALUE.sized(size // 5 + 1), **value))
     if label_param:
@@ -96,12 +106,18 @@ def slider(panel: Panel, name: str, rect: Rect, *flags: str) -> Control:
     breadth = min(control.pixels.width, control.pixels.height)
     thumb = Rect(0, 0, breadth, breadth)
     control.picture("Track", artwork.track).picture("Fill", partial(artwork.track, filled=True))
-    return control.looks(artwork.thumb, looks=DRAGGED_LOOKS, size=thumb).picture("Focus", round_focus_ring, size=thumb)
+    control.looks(artwork.thumb, looks=UNPRESSED_LOOKS, size=thumb)
+    return control.picture("Focus", round_focus_ring, size=thumb)
+
+
+def meter_width(panel: Panel, room: float) -> float:
+    """The greatest width at which all segments are the same number of pixels wide."""
+    step = METER_SEGMENTS / panel.scale
+    return room // step * step
 
 
 def meter(panel: Panel, name: str, rect: Rect, param: str) -> None:
-    """Its segments are whole pixels wide, so it fills the rectangle best if that is a multiple of their number."""
     control = panel.add(name, "VuMeter", rect, rigid=True).bind(param)
-    control.picture("Normal", artwork.meter, METER_SEGMENTS + 1).picture("Hold", artwork.meter_hold, METER_SEGMENTS + 1)
-    control.picture("Clip", artwork.meter_clip)
+    control.picture("Normal", artwork.meter, METER_SEGMENTS + 1)
+    control.picture("Hold", artwork.meter_hold, METER_SEGMENTS + 1).picture("Clip", artwork.meter_clip)
     control.picture("Focus", artwork.focus_ring, size=control.pixels.inset(-nearest(FOCUS_MARGIN * panel.scale)))

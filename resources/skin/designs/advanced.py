@@ -23,7 +23,7 @@ def _first_and_rest(body: Rect) -> tuple[Rect, Rect]:
 def _master(panel: Panel, rect: Rect) -> None:
     control = panel.add("Master", "Toggle", Rect.around(rect.centre_x, rect.top + 17, 38, 38), "Inverted", rigid=True)
     control.looks(artwork.power, frames=2).picture("Focus", widgets.round_focus_ring).bind("MASTERBP")
-    control.label_from("ON_STANDBY", Text(theme.LABEL, rect.bottommost(12).inset(-3, 0)))
+    control.label_from("ON_STANDBY", Text(theme.LABEL, rect.bottommost(12)))
 
 
 def _sound_modes(panel: Panel, rect: Rect) -> None:
@@ -32,8 +32,7 @@ def _sound_modes(panel: Panel, rect: Rect) -> None:
         sections.mode_button(panel, mode, cell, label, icon=Rect.around(20, cell.height / 2, 20, 20))
 
 
-def _popup(panel: Panel, name: str, column: Rect, param: str) -> None:
-    """A list in a column of knobs, level with their centres."""
+def _list_beside_knobs(panel: Panel, name: str, column: Rect, param: str) -> None:
     y = column.bottom - widgets.LABEL_HEIGHT - SMALL_KNOB / 2
     widgets.popup(panel, name, Rect.around(column.centre_x, y, 62, 20), param, widgets.label_place(column))
 
@@ -52,7 +51,7 @@ def _tone_effects(panel: Panel, rect: Rect) -> None:
         low, span = rest.columns((58, 70))
         widgets.knob(panel, "StereoIntensity", intensity, LARGE_KNOB, "ULTO_STEREO_INTENSITY")
         widgets.knob(panel, "StereoLowFrequency", low, SMALL_KNOB, "STEREO_LOW_FREQ")
-        _popup(panel, "StereoSpan", span, "STEREO_SPAN")
+        _list_beside_knobs(panel, "StereoSpan", span, "STEREO_SPAN")
 
     with effect(panel, "Dialog", dialog, "CENTER_ACTIVE") as body:
         centre, sides = _first_and_rest(body)
@@ -69,13 +68,13 @@ def _level_effects(panel: Panel, rect: Rect) -> None:
         widgets.knob(panel, "VolumeDynamicRange", dynamics, SMALL_KNOB, "VOLUME_DYN_RANGE")
         widgets.knob(panel, "VolumeLowLevelGain", low, SMALL_KNOB, "VOLUME_LOW_GAIN")
         widgets.knob(panel, "VolumeNoiseGate", gate, SMALL_KNOB, "VOLUME_GATE")
-        _popup(panel, "VolumeKnee", knee, "VOLUME_HARD_KNEE")
+        _list_beside_knobs(panel, "VolumeKnee", knee, "VOLUME_HARD_KNEE")
     sections.leveller(panel, leveller)
     sections.meters(panel, meters)
 
 
 def _system_sliders(panel: Panel, rect: Rect) -> None:
-    volume, balance = rect.inset(0, (rect.height - widgets.THUMB_SIZE) / 2).columns(2, gap=12)
+    volume, balance = rect.inset(0, (rect.height - widgets.THUMB_SIZE) / 2).columns(2, gap=4)
     icon = panel.add("SystemVolumeIcon", "Static", volume.leftmost(volume.height).inset(1), rigid=True)
     icon.bind("SYSTEM_VOLUME").looks(partial(artwork.symbol, icon=icons.VOLUME), looks=widgets.STATIC_LOOKS)
     control = widgets.slider(panel, "SystemVolume", volume.trim(left=18, right=22))
@@ -95,8 +94,8 @@ def _build(panel: Panel) -> None:
     _level_effects(panel, row(panel, 225, 108))
 
     footer = row(panel, 340, 22)
-    sections.detail_switch(panel, footer.leftmost(136))
-    _system_sliders(panel, footer.trim(left=148, right=176))
+    sections.detail_switch(panel, footer)
+    _system_sliders(panel, footer.trim(left=160, right=174))
     sections.reset_buttons(panel, footer.rightmost(sections.BUTTON_PAIR_WIDTH))
 
     equaliser.parametric(panel, row(panel, 369, 301))

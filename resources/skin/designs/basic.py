@@ -17,6 +17,7 @@ def _sound_modes(panel: Panel, rect: Rect) -> None:
 
 
 def effects(panel: Panel, rect: Rect) -> None:
+    """Two rows of cards, and the status overlay above them."""
     upper, lower = rect.rows(2, GAP)
     *tone, dialog = upper.columns(4, GAP)
     for name, card in zip(("Bass", "Treble", "Stereo"), tone):
@@ -41,7 +42,7 @@ def _build(panel: Panel, has_advanced: bool) -> None:
 
     footer = row(panel, 340, 22)
     if has_advanced:
-        sections.detail_switch(panel, footer.leftmost(136))
+        sections.detail_switch(panel, footer)
         sections.reset_buttons(panel, footer.rightmost(sections.BUTTON_PAIR_WIDTH))
     else:
         sections.closing_footer(panel, footer)

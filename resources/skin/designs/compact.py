@@ -9,8 +9,8 @@ from ..sections import GAP, row
 
 
 def _build(panel: Panel, opens: bool) -> None:
-    sections.brand(panel, Rect(14, 14, 200, 32), 22)
-    sections.present_output(panel, Rect(18, 50, 200, 18))
+    sections.brand(panel, Rect(14, 15, 200, 32), 22)
+    sections.present_output(panel, Rect(18, 51, 200, 18))
 
     tiles = row(panel, 76, 164)
     for mode, cell in zip(sections.SOUND_MODES_AND_OFF, tiles.grid(3, 2, GAP)):
