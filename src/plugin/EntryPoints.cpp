@@ -206,8 +206,11 @@ long KP_SetRefresh(PluginInstance* instance, const KURect<short>& rect)
 long KP_GetViewRect(PluginInstance* instance, KURect<short>* rect)
 {
     return WithGUI(instance, [&](CStandardGUI_X& gui) {
-        gui.GetViewRect(&instance->viewRect);
-        return Store(rect, instance->viewRect);
+        if (!rect)
+            return KT_BAD_ARGUMENT;
+        gui.GetViewRect(rect);
+        instance->viewRect = *rect;
+        return KT_OK;
     });
 }
 

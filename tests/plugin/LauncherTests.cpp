@@ -1,8 +1,7 @@
-#include "base/GenericWindow.h"
 #include "base/RegistryHelpers.h"
 #include "base/Text.h"
 #include "catalog/KeyPaths.h"
-#include "plugin/VendorPanelStandIn.h"
+#include "plugin/StandInListener.h"
 #include "plugin/launcher/GuiType.h"
 #include "plugin/launcher/VendorPanels.h"
 #include "support/MessagePump.h"
@@ -23,23 +22,6 @@ constexpr const char* SarvoKey = R"(SOFTWARE\Sarvo\Audio\GUI_INFORMATION)";
 constexpr const char* GemmitKey = R"(SOFTWARE\Gemmit\Audio\Control Panel\Open)";
 constexpr const char* SarvoTitle = "Sarvo HD Audio CPL for Vista";
 
-/// Collects the stand-ins' reports; under the Sarvo panel's title it also stands in for that.
-class Listener : public CGenericWindow
-{
-public:
-    LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_COPYDATA)
-            reports.push_back(*static_cast<StandInReport*>(reinterpret_cast<COPYDATASTRUCT*>(lParam)->lpData));
-        if (message == RegisterWindowMessageA("{25CB91DC-741D-4279-890F-7FD4008A89A5}"))
-            wakeUps.emplace_back(wParam, lParam);
-        return CGenericWindow::WindowProc(window, message, wParam, lParam);
-    }
-
-    std::vector<StandInReport> reports;
-    std::vector<std::pair<WPARAM, LPARAM>> wakeUps;
-};
-
 class Launcher : public Test
 {
 protected:
@@ -47,9 +29,6 @@ protected:
     {
         std::filesystem::create_directories(m_programFiles);
         RegSetStringValue(R"(Software\Microsoft\Windows\CurrentVersion)", "ProgramFilesDir", m_programFiles.c_str());
-        m_listener.Create(nullptr, nullptr, "", nullptr, WS_POPUP, 0, 0);
-        SetEnvironmentVariableA(StandInListenerVariable,
-                                std::to_string(reinterpret_cast<uintptr_t>(m_listener.Handle())).c_str());
     }
 
     ~Launcher() override
@@ -78,7 +57,7 @@ protected:
 
     const std::string m_programFiles =
         (std::filesystem::temp_directory_path() / Format("Program Files %lu", GetCurrentProcessId())).string();
-    Listener m_listener;
+    StandInListener m_listener;
     RegistrySandbox m_sandbox;
 };
 

@@ -27,3 +27,23 @@ std::vector<std::wstring> ToolTexts(HWND tooltip)
     }
     return texts;
 }
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[200] = {};
+    GetWindowTextW(window, text, std::size(text));
+    return text;
+}
+
+void AnswerMessageBox(int button)
+{
+    static int answer;
+    answer = button;
+    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        for (const HWND dialog : WindowsOfClass("#32770"))
+        {
+            if (TextOf(dialog) == L"UltoAudio" && KillTimer(nullptr, timer))
+                PostMessageW(dialog, WM_COMMAND, answer, 0);
+        }
+    });
+}

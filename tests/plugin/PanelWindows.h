@@ -69,3 +69,8 @@ std::vector<HWND> WindowsOfClass(const char* className);
 
 /// The texts of a tooltip window's tools, in the order in which they were added.
 std::vector<std::wstring> ToolTexts(HWND tooltip);
+
+std::wstring TextOf(HWND window);
+
+/// Has the next message box of this thread answered with a button.
+void AnswerMessageBox(int button);

@@ -8,13 +8,6 @@ using namespace testing;
 namespace
 {
 
-std::wstring TextOf(HWND window)
-{
-    wchar_t text[200] = {};
-    GetWindowTextW(window, text, std::size(text));
-    return text;
-}
-
 void Speak(LANGID language)
 {
     SetThreadLocale(language);
@@ -22,20 +15,6 @@ void Speak(LANGID language)
     // Wine keeps no language for a thread, and answers with the one of the process.
     if (GetThreadUILanguage() != language)
         FindExport<LONG WINAPI(LANGID)>(GetModuleHandleA("ntdll.dll"), "NtSetDefaultUILanguage")(language);
-}
-
-/// Has the next message box of this thread answered with a button.
-void AnswerMessageBox(int button)
-{
-    static int answer;
-    answer = button;
-    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR timer, DWORD) {
-        for (const HWND dialog : WindowsOfClass("#32770"))
-        {
-            if (TextOf(dialog) == L"UltoAudio" && KillTimer(nullptr, timer))
-                PostMessageW(dialog, WM_COMMAND, answer, 0);
-        }
-    });
 }
 
 class SettingsDialog : public Test

@@ -17,13 +17,16 @@ struct LauncherProduct
 {
     EUltoProduct product;
     PanelParameter logo;
-    const char* name;
+    const char* text;
 };
 
 constexpr LauncherProduct LauncherProducts[] = {
-    {EUltoProduct::UltoAudio, PARAM_LOGO_ULTO_AUDIO, "UltoAudio"},
-    {EUltoProduct::UltoVolumeSD, PARAM_LOGO_ULTO_VOLUME_SD, "UltoVolume SD"},
-    {EUltoProduct::UltoAudioLE, PARAM_LOGO_ULTO_AUDIO_LE, "UltoAudio LE"},
+    {EUltoProduct::UltoAudio, PARAM_LOGO_ULTO_AUDIO,
+     "Korva UltoAudio delivers studio quality\nsound for an enhanced listening experience."},
+    {EUltoProduct::UltoVolumeSD, PARAM_LOGO_ULTO_VOLUME_SD,
+     "Korva UltoVolume SD delivers studio quality\nsound for an enhanced listening experience."},
+    {EUltoProduct::UltoAudioLE, PARAM_LOGO_ULTO_AUDIO_LE,
+     "Korva UltoAudio LE delivers studio quality\nsound for an enhanced listening experience."},
 };
 
 /// The host leaves an endpoint id or a stream number in the window's user data. Empty for anything else.
@@ -100,11 +103,7 @@ void CUltoAudioOnIAlg::ShowLauncher()
         const bool shown = row.product == m_edition.GetVariant()->eProduct;
         SetParamEnabled(row.logo, shown);
         if (shown)
-        {
-            GetParam(PARAM_LABEL_LAUNCHER_TEXT)
-                .SetLabelString(
-                    Format("Korva %s delivers studio quality\nsound for an enhanced listening experience.", row.name));
-        }
+            GetParam(PARAM_LABEL_LAUNCHER_TEXT).SetLabelString(row.text);
     }
 }
 
