@@ -3,6 +3,14 @@
 # Runs a command with the Wine prefix build/NAME (by default the tests') booted, on a private Xvfb unless
 # --own-display is given, and stops everything that was started when the command ends.
 set -euo pipefail
+
+# Debian's Wine has no preloader, so one start in several thousand fails: the kernel's random choice puts the heap on
+# the fixed address of the shared user data. Where the machine allows it, nothing started from here is randomised.
+addr_no_randomize=0x40000
+if ((!(0x$(</proc/$$/personality) & addr_no_randomize))) && setarch -R true 2>/dev/null; then
+    exec setarch -R "$0" "$@"
+fi
+
 build=$(cd "$(dirname "$0")/.." && pwd)/build
 
 prefix=wine-test
