@@ -79,18 +79,18 @@ TEST_F(Algorithm, ReadsBackTheDescriptionThatItWrites)
 
 TEST_F(Algorithm, EveryUpdateReachesTheHook)
 {
-    plugin.GetParam(GAIN).UpdateDisabledMode(true, EPluginSetup::A);
-    plugin.UpdateParamState(GAIN, 93);
-    plugin.UpdateParamState(GAIN, 93);
-    plugin.UpdateParamState(GAIN, 1000);
-    plugin.UpdateParamState(SIGNAL, 1);
-    plugin.UpdateParamState(RANGE, 0);
+    plugin.GetParam(Gain).UpdateDisabledMode(true, EPluginSetup::A);
+    plugin.UpdateParamState(Gain, 93);
+    plugin.UpdateParamState(Gain, 93);
+    plugin.UpdateParamState(Gain, 1000);
+    plugin.UpdateParamState(Signal, 1);
+    plugin.UpdateParamState(Range, 0);
     EXPECT_THAT(plugin.TakeChanges(),
-                ElementsAre(Pair(GAIN, 0.3), Pair(GAIN, 0.3), Pair(GAIN, 9), Pair(SIGNAL, 0), Pair(RANGE, -20)));
-    EXPECT_EQ(plugin.GetParamState(GAIN), 180);
+                ElementsAre(Pair(Gain, 0.3), Pair(Gain, 0.3), Pair(Gain, 9), Pair(Signal, 0), Pair(Range, -20)));
+    EXPECT_EQ(plugin.GetParamState(Gain), 180);
 
-    plugin.UpdateParamState(TEST_PARAM_COUNT, 1);
-    plugin.UpdateParamState(GAIN, NAN);
+    plugin.UpdateParamState(TestParamCount, 1);
+    plugin.UpdateParamState(Gain, NAN);
     EXPECT_THAT(plugin.TakeChanges(), IsEmpty());
 }
 
@@ -105,30 +105,30 @@ TEST_F(Algorithm, TellsTheHostOfAnEditWithoutRunningTheHook)
         },
         42);
 
-    plugin.Touch(GAIN);
-    plugin.UpdateParamRealWorld(GAIN, -1);
-    plugin.NotifyParamValue(GAIN);
-    plugin.Release(GAIN);
-    plugin.Release(TEST_PARAM_COUNT);
-    EXPECT_THAT(calls, ElementsAre(std::tuple(ExecMessage::Touch, 42, GAIN, 0.5, 95),
-                                   std::tuple(ExecMessage::ParamValue, 42, GAIN, -1, 80),
-                                   std::tuple(ExecMessage::Release, 42, GAIN, -1, 80)));
-    EXPECT_THAT(plugin.TakeChanges(), ElementsAre(Pair(GAIN, -1)));
+    plugin.Touch(Gain);
+    plugin.UpdateParamRealWorld(Gain, -1);
+    plugin.NotifyParamValue(Gain);
+    plugin.Release(Gain);
+    plugin.Release(TestParamCount);
+    EXPECT_THAT(calls, ElementsAre(std::tuple(ExecMessage::Touch, 42, Gain, 0.5, 95),
+                                   std::tuple(ExecMessage::ParamValue, 42, Gain, -1, 80),
+                                   std::tuple(ExecMessage::Release, 42, Gain, -1, 80)));
+    EXPECT_THAT(plugin.TakeChanges(), ElementsAre(Pair(Gain, -1)));
 }
 
 TEST_F(Algorithm, ShowsAChangeOnce)
 {
-    plugin.UpdateParamState(RANGE, 40);
-    EXPECT_TRUE(plugin.PrepareParamDisplay(RANGE));
-    EXPECT_EQ(plugin.GetParam(RANGE).GetValueString(), "60");
-    EXPECT_FALSE(plugin.PrepareParamDisplay(RANGE));
+    plugin.UpdateParamState(Range, 40);
+    EXPECT_TRUE(plugin.PrepareParamDisplay(Range));
+    EXPECT_EQ(plugin.GetParam(Range).GetValueString(), "60");
+    EXPECT_FALSE(plugin.PrepareParamDisplay(Range));
 }
 
 TEST_F(Algorithm, TypedTextMeansWhatIsShownOrTheNearestState)
 {
     const std::tuple<unsigned long, const char*, std::optional<double>> cases[] = {
-        {GAIN, "1.26 dB", 103}, {GAIN, "100", 180}, {GAIN, "loud", {}}, {GAIN, "", {}},
-        {RANGE, "60", 40},      {RANGE, "-60", 40}, {SIGNAL, "1", {}},  {TEST_PARAM_COUNT, "1", {}},
+        {Gain, "1.26 dB", 103}, {Gain, "100", 180}, {Gain, "loud", {}}, {Gain, "", {}},
+        {Range, "60", 40},      {Range, "-60", 40}, {Signal, "1", {}},  {TestParamCount, "1", {}},
     };
     for (const auto& [param, text, expected] : cases)
     {
@@ -141,19 +141,19 @@ TEST_F(Algorithm, TypedTextMeansWhatIsShownOrTheNearestState)
 TEST_F(Algorithm, AMeterReadingBecomesItsParametersValue)
 {
     KCMeterManager& meters = plugin.GetMeterManager();
-    ASSERT_EQ(meters.GetMeterIndex(METER), 0u);
-    EXPECT_EQ(meters.SetMeterReadOffset(meters.GetMeterIndex(GAIN), 2), KT_BAD_ARGUMENT);
+    ASSERT_EQ(meters.GetMeterIndex(Meter), 0u);
+    EXPECT_EQ(meters.SetMeterReadOffset(meters.GetMeterIndex(Gain), 2), KT_BAD_ARGUMENT);
 
-    plugin.PrepareParamDisplay(METER);
-    EXPECT_EQ(plugin.GetParam(METER).GetValueString(), "-Inf");
+    plugin.PrepareParamDisplay(Meter);
+    EXPECT_EQ(plugin.GetParam(Meter).GetValueString(), "-Inf");
     meters.ReadFromDSP();
-    EXPECT_FALSE(plugin.PrepareParamDisplay(METER));
+    EXPECT_FALSE(plugin.PrepareParamDisplay(Meter));
 
     plugin.reading = 0.5;
     meters.ReadFromDSP();
     EXPECT_EQ(plugin.reading, -1);
-    EXPECT_TRUE(plugin.PrepareParamDisplay(METER));
-    EXPECT_EQ(plugin.GetParam(METER).GetValueString(), "-6.0");
+    EXPECT_TRUE(plugin.PrepareParamDisplay(Meter));
+    EXPECT_EQ(plugin.GetParam(Meter).GetValueString(), "-6.0");
     EXPECT_NEAR(meters.AutoTrimGet(), 6.02, 0.01);
 
     plugin.reading = 1;
@@ -164,10 +164,10 @@ TEST_F(Algorithm, AMeterReadingBecomesItsParametersValue)
     EXPECT_EQ(std::pair(level, clipped), std::pair(1.0, 1L));
     EXPECT_EQ(meters.GetMeterValue(1, &level, &clipped), KT_BAD_ARGUMENT);
 
-    plugin.PrepareParamDisplay(METER);
+    plugin.PrepareParamDisplay(Meter);
     meters.ResetClip(0);
     plugin.DoIdle(1);
-    EXPECT_TRUE(plugin.PrepareParamDisplay(METER));
+    EXPECT_TRUE(plugin.PrepareParamDisplay(Meter));
     EXPECT_THAT(plugin.TakeChanges(), IsEmpty());
 }
 
@@ -192,9 +192,9 @@ TEST_F(Algorithm, AnswersTheHostsQuestions)
     EXPECT_EQ(ask(PluginInfo::NumParams, 0), KT_BAD_ARGUMENT);
 
     instance.algorithm = &plugin;
-    EXPECT_EQ(ask(PluginInfo::ParamNumStates, GAIN), KT_OK);
+    EXPECT_EQ(ask(PluginInfo::ParamNumStates, Gain), KT_OK);
     EXPECT_EQ(value, 181);
-    EXPECT_EQ(ask(PluginInfo::ParamNumStates, TEST_PARAM_COUNT), KT_BAD_ARGUMENT);
+    EXPECT_EQ(ask(PluginInfo::ParamNumStates, TestParamCount), KT_BAD_ARGUMENT);
     EXPECT_EQ(ask(PluginInfo{}, 0), KT_NOT_SUPPORTED);
     EXPECT_EQ(SetPluginInfo(&instance, static_cast<unsigned>(PluginInfo::SetupName), 1, 0, "Night"), KT_OK);
     EXPECT_EQ(plugin.GetSetupName(EPluginSetup::B), "Night");

@@ -65,14 +65,14 @@ TEST(XML, EqualityIsDeepAndOrdered)
         EXPECT_FALSE(IsSameXMLElement(tree, ParseXML(other).root.value())) << other;
 }
 
-} // namespace
-
-TEST(XMLFilter, LeavesOutARefusedElementWithAllItHolds)
+TEST(XML, AFilterLeavesOutARefusedElementWithAllItHolds)
 {
     const auto isWanted = [](const kvXML::CXMLElement& element) { return !element.GetAttrib("skip"); };
-    const kvXML::Document filtered = kvXML::ParseXML("<a>x<b skip='1'>y<c><c/></c></b><d skip='1'/><e/></a>", isWanted);
+    const kvXML::Document filtered = ParseXML("<a>x<b skip='1'>y<c><c/></c></b><d skip='1'/><e/></a>", isWanted);
 
     ASSERT_TRUE(filtered.root);
-    EXPECT_TRUE(filtered.root == kvXML::ParseXML("<a>x<e/></a>").root);
-    EXPECT_FALSE(kvXML::ParseXML("<a><b skip='1'><c></b></a>", isWanted).root);
+    EXPECT_TRUE(filtered.root == ParseXML("<a>x<e/></a>").root);
+    EXPECT_FALSE(ParseXML("<a><b skip='1'><c></b></a>", isWanted).root);
 }
+
+} // namespace

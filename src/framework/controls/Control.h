@@ -31,7 +31,7 @@ public:
     enum class HoverState
     {
         Outside,
-        Inside,
+        Inside
     };
 
     virtual ~KCMouseHover() = default;
@@ -65,7 +65,7 @@ public:
         Inverted,
         Child,
         Momentary,
-        Centred,
+        Centred
     };
 
     explicit cControl_X(CStandardGUI_X* gui) : m_gui(gui) {}
@@ -153,8 +153,8 @@ public:
     const char* GetNamePtr() const { return m_name.c_str(); }
     const std::string& GetControlClass() const { return m_class; }
 
-    bool HasFlag(Flag flag) const { return (m_flags >> static_cast<int>(flag) & 1) != 0; }
-    void SetFlag(Flag flag) { m_flags |= 1U << static_cast<int>(flag); }
+    bool HasFlag(Flag flag) const { return m_flags.Test(flag); }
+    void SetFlag(Flag flag) { m_flags.Set(flag); }
     bool IsChild() const { return HasFlag(Flag::Child); }
     bool IsDisabled() const;
     bool IsShown() const;
@@ -217,7 +217,7 @@ protected:
         Fill,
         Hold,
         Clip,
-        Count,
+        Count
     };
 
     struct Look
@@ -274,7 +274,7 @@ private:
     CStandardGUI_X* m_gui;
     std::string m_name;
     std::string m_class;
-    uint32_t m_flags = 0;
+    TBitVector<uint32_t> m_flags;
     PixelRect m_bounds;
     PixelRect m_generalRect1;
     PixelRect m_generalRect2;

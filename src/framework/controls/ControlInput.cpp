@@ -124,7 +124,7 @@ BUFFER_HEADER* cControl_X::MouseDragSelf(KCEventData*, double across, double dow
         return data && distance != 0 && length > 0 ? DragTo(*data, from + direction * distance / length) : nullptr;
     };
     BUFFER_HEADER* first = drag(Axis::Horizontal, m_dragPosition.h, across, travel->Width());
-    return GetAlg()->ChainBufs(first, drag(Axis::Vertical, m_dragPosition.v, -down, travel->Height()));
+    return cALGORITHM::ChainBufs(first, drag(Axis::Vertical, m_dragPosition.v, -down, travel->Height()));
 }
 
 BUFFER_HEADER* cControl_X::MouseUpSelf(KCEventData*)

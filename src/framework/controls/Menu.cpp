@@ -1,11 +1,12 @@
 #include "framework/controls/Menu.h"
 
+#include "base/Handles.h"
 #include "framework/drawing/LayoutValues.h"
 #include "framework/values/Errors.h"
 
 KCMenuItemData::KCMenuItemData(std::string_view text, short id) : KCMenuItemData(ToDisplayText(text), id) {}
 
-KCMenu::KCMenu() : m_handle(CreatePopupMenu(), DestroyMenu) {}
+KCMenu::KCMenu() : m_handle(UniqueHandle<HMENU, DestroyMenu>(CreatePopupMenu())) {}
 
 void KCMenu::SetForImagesSupport(KTResContainerType* resources, KCWindow* window)
 {

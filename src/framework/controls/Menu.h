@@ -90,7 +90,7 @@ public:
     explicit KCMenuEx(KCMenuData* data = nullptr, bool copyData = false);
     virtual ~KCMenuEx() = default;
 
-    /// Answers 0, or an error when the system refuses the item.
+    /// Fails when the system refuses the item.
     long Append(std::wstring_view text, short id, bool enabled = true, bool checked = false, bool separator = false,
                 bool title = false);
     long Append(std::string_view text, short id, bool enabled = true, bool checked = false, bool separator = false,

@@ -22,7 +22,7 @@ struct KCRegisterInfo
         /// Looks disabled while it is 0.
         Dim,
         /// Is disabled unless it is 0.
-        Lock,
+        Lock
     };
 
     /// The movement that edits it.
@@ -30,7 +30,7 @@ struct KCRegisterInfo
     {
         Vertical,
         Horizontal,
-        Wheel,
+        Wheel
     };
 
     Type type = Type::Control;

@@ -12,14 +12,14 @@ namespace
 /// A thread's timer carries no pointer of ours, and its id is unique only within that thread.
 using TimerKey = std::pair<DWORD, UINT_PTR>;
 
-std::mutex runningLock;
-std::map<TimerKey, KCTimer*> running;
+std::mutex RunningTimersLock;
+std::map<TimerKey, KCTimer*> RunningTimers;
 
 KCTimer* FindRunning(UINT_PTR id)
 {
-    const std::lock_guard lock(runningLock);
-    const auto entry = running.find({GetCurrentThreadId(), id});
-    return entry == running.end() ? nullptr : entry->second;
+    const std::lock_guard lock(RunningTimersLock);
+    const auto entry = RunningTimers.find({GetCurrentThreadId(), id});
+    return entry == RunningTimers.end() ? nullptr : entry->second;
 }
 
 } // namespace
@@ -43,8 +43,8 @@ void KCTimer::Start()
     if (m_id == 0)
         return;
 
-    const std::lock_guard lock(runningLock);
-    running[{GetCurrentThreadId(), m_id}] = this;
+    const std::lock_guard lock(RunningTimersLock);
+    RunningTimers[{GetCurrentThreadId(), m_id}] = this;
 }
 
 void KCTimer::Stop()
@@ -54,8 +54,8 @@ void KCTimer::Stop()
 
     KillTimer(nullptr, m_id);
     m_id = 0;
-    const std::lock_guard lock(runningLock);
-    std::erase_if(running, [this](const auto& entry) { return entry.second == this; });
+    const std::lock_guard lock(RunningTimersLock);
+    std::erase_if(RunningTimers, [this](const auto& entry) { return entry.second == this; });
 }
 
 void CALLBACK KCTimer::OnTimer(HWND, UINT, UINT_PTR id, DWORD)

@@ -6,7 +6,7 @@ enum class ETextJustification
 {
     Left,
     Center,
-    Right,
+    Right
 };
 
 /// How much of the width that a line leaves unused lies to its left.
@@ -28,7 +28,7 @@ enum class ETruncationTextMode
 {
     None,
     End,
-    Start,
+    Start
 };
 
 /// How a text is set. Sizes are ems in pixels.

@@ -3,8 +3,8 @@
 // The values of a layout's elements; docs/layout-format.md describes them. What is malformed throws `LayoutError`.
 
 #include "base/Table.h"
-#include "framework/drawing/Geometry.h"
 #include "framework/values/Color.h"
+#include "framework/values/Geometry.h"
 #include "framework/xml/XMLElement.h"
 
 #include <stdexcept>

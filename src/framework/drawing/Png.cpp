@@ -1,5 +1,7 @@
 #include "framework/drawing/Png.h"
 
+#include "framework/values/FourCC.h"
+
 #include <wincodec.h>
 
 namespace
@@ -8,25 +10,24 @@ namespace
 /// The signature, and the length and name of the header chunk, which width and height follow.
 constexpr std::string_view FileStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
 
-uint32_t ReadBigEndian(ByteView bytes)
+/// Big endian.
+struct StatedSize
 {
-    uint32_t value = 0;
-    for (const uint8_t byte : bytes)
-        value = value << 8 | byte;
-    return value;
-}
+    uint32_t width;
+    uint32_t height;
+};
+static_assert(sizeof(StatedSize) == 8);
 
 } // namespace
 
 std::optional<PixelPoint> ReadPngSize(ByteView file)
 {
-    constexpr size_t FieldSize = sizeof(uint32_t);
-    if (file.size() < FileStart.size() + 2 * FieldSize ||
-        !std::ranges::equal(file.first(FileStart.size()), AsBytes(FileStart)))
+    const std::optional<StatedSize> size = ReadRecord<StatedSize>(file, FileStart.size());
+    if (!size || !AsText(file).starts_with(FileStart))
         return std::nullopt;
 
-    const uint32_t width = ReadBigEndian(file.subspan(FileStart.size(), FieldSize));
-    const uint32_t height = ReadBigEndian(file.subspan(FileStart.size() + FieldSize, FieldSize));
+    const uint32_t width = SwapBytes(size->width);
+    const uint32_t height = SwapBytes(size->height);
     if (std::max(width, height) > std::numeric_limits<short>::max())
         return std::nullopt;
     return MakePoint(width, height);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/drawing/Geometry.h"
 #include "framework/values/Color.h"
+#include "framework/values/Geometry.h"
 
 #include <cstdint>
 #include <span>

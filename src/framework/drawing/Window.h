@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Handles.h"
-#include "framework/drawing/Geometry.h"
+#include "framework/values/Geometry.h"
 
 #include <windows.h>
 

@@ -40,10 +40,11 @@ enum class EReplyFromPresetFilter
 };
 
 // Where a plug-in keeps its descriptions.
-constexpr KCFourCC ALGORITHM_RESOURCE("XALG");
-constexpr KCFourCC PARAMETERS_RESOURCE("XPRM");
-constexpr KCFourCC PRESETS_RESOURCE("XPRS");
-constexpr uint16_t DESCRIPTION_RESOURCE_ID = 1000;
+inline constexpr KCFourCC ALGORITHM_RESOURCE("XALG");
+inline constexpr KCFourCC PARAMETERS_RESOURCE("XPRM");
+inline constexpr KCFourCC PRESETS_RESOURCE("XPRS");
+inline constexpr KCFourCC LAYOUT_RESOURCE("XGUI");
+inline constexpr uint16_t DESCRIPTION_RESOURCE_ID = 1000;
 
 /// The base of every plug-in: it owns the parameters with their two setups, the meters, the process buffers and the
 /// presets manager. A plug-in overrides the hooks, whose names end in `Self`.

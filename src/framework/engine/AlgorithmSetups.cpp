@@ -43,7 +43,7 @@ void cALGORITHM::CopySetup(EPluginSetup from, EPluginSetup to)
 
 void cALGORITHM::SetSetupName(std::string_view name, EPluginSetup setup)
 {
-    const std::string title(name.substr(0, LONGEST_SETUP_NAME));
+    const std::string title(name.substr(0, LongestSetupName));
     for (const EPluginSetup each : BothSetups)
     {
         if (setup != each && setup != EPluginSetup::None)

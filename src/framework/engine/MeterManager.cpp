@@ -22,7 +22,7 @@ KCParamExtensionMeter* KCMeterManager::Find(unsigned long meter) const
 unsigned long KCMeterManager::GetMeterIndex(unsigned long param) const
 {
     const sMeter* row = FindRow(m_meters, &sMeter::param, param);
-    return row ? static_cast<unsigned long>(row - m_meters.data()) : NO_METER;
+    return row ? static_cast<unsigned long>(row - m_meters.data()) : NoMeter;
 }
 
 long KCMeterManager::SetMeterReadOffset(unsigned long meter, uint32_t offset)

@@ -26,7 +26,7 @@ public:
         virtual ~Listener() = default;
     };
 
-    static constexpr unsigned long NO_METER = ULONG_MAX;
+    static constexpr unsigned long NoMeter = ULONG_MAX;
 
     explicit KCMeterManager(Listener& listener) : m_listener(&listener) {}
 
@@ -34,7 +34,7 @@ public:
     void SetMeters(std::span<const sCONTROL_PARAM> params);
 
     unsigned long GetNumMeters() const { return static_cast<unsigned long>(m_meters.size()); }
-    /// NO_METER for a parameter that is no meter.
+    /// NoMeter for a parameter that is no meter.
     unsigned long GetMeterIndex(unsigned long param) const;
     long SetMeterReadOffset(unsigned long meter, uint32_t offset);
 

@@ -26,7 +26,7 @@ struct PluginInstance
     cALGORITHM* algorithm = nullptr;
     CStandardGUI_X* gui = nullptr;
     uint64_t reserved = 0;
-    KURect<short> viewRect;
+    PixelRect viewRect;
     KCWindow* window = nullptr;
     int16_t idleStarted = 0;
 };

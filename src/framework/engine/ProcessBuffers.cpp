@@ -7,8 +7,8 @@
 namespace
 {
 
-constexpr unsigned FRACTION_SIZE = 3;
-constexpr double FRACTION_ONE = 1 << 23;
+constexpr unsigned FractionSize = 3;
+constexpr double FractionOne = 1 << 23;
 
 unsigned WriteFloat(double value, char* destination)
 {
@@ -19,15 +19,15 @@ unsigned WriteFloat(double value, char* destination)
 
 unsigned WriteFraction(double value, char* destination)
 {
-    const double scaled = std::isnan(value) ? 0 : std::clamp(value * FRACTION_ONE, -FRACTION_ONE, FRACTION_ONE - 1);
+    const double scaled = std::isnan(value) ? 0 : std::clamp(value * FractionOne, -FractionOne, FractionOne - 1);
     const auto word = static_cast<int32_t>(std::round(scaled));
-    std::memcpy(destination, &word, FRACTION_SIZE);
-    return FRACTION_SIZE;
+    std::memcpy(destination, &word, FractionSize);
+    return FractionSize;
 }
 
 } // namespace
 
 WordFormat GetWordFormat(bool native)
 {
-    return native ? WordFormat{sizeof(float), WriteFloat} : WordFormat{FRACTION_SIZE, WriteFraction};
+    return native ? WordFormat{sizeof(float), WriteFloat} : WordFormat{FractionSize, WriteFraction};
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-constexpr uint32_t STATES_BUFFER = 0;
-constexpr uint32_t COEFFICIENTS_BUFFER = 100;
+inline constexpr uint32_t STATES_BUFFER = 0;
+inline constexpr uint32_t COEFFICIENTS_BUFFER = 100;
 
 /// Words on their way to the process code. Buffers form a chain.
 struct BUFFER_HEADER

@@ -7,7 +7,7 @@
 namespace
 {
 
-constexpr uint32_t MAGIC = SwapBytes(KCFourCC("KVST").Value());
+constexpr uint32_t Magic = SwapBytes(KCFourCC("KVST").Value());
 
 struct Header
 {
@@ -20,17 +20,17 @@ struct Header
 };
 static_assert(sizeof(Header) == 20);
 
-using NameField = std::array<char, LONGEST_SETUP_NAME + 1>;
+using NameField = std::array<char, LongestSetupName + 1>;
 
 /// FNV-1a over everything after the checksum field.
 uint32_t Checksum(ByteView record)
 {
-    constexpr uint32_t OFFSET_BASIS = 2166136261;
-    constexpr uint32_t PRIME = 16777619;
+    constexpr uint32_t OffsetBasis = 2166136261;
+    constexpr uint32_t Prime = 16777619;
 
-    uint32_t hash = OFFSET_BASIS;
+    uint32_t hash = OffsetBasis;
     for (const uint8_t byte : record.subspan(offsetof(Header, algType)))
-        hash = (hash ^ byte) * PRIME;
+        hash = (hash ^ byte) * Prime;
     return hash;
 }
 
@@ -62,7 +62,7 @@ Bytes EncodeSavedState(const SavedState& state)
     const size_t paramCount = state.setups.at(0).values.size();
     Bytes bytes;
     bytes.reserve(SavedStateSize(state.setups.size(), paramCount));
-    Append(bytes, Header{MAGIC, 0, state.algType.Value(), static_cast<uint32_t>(paramCount),
+    Append(bytes, Header{Magic, 0, state.algType.Value(), static_cast<uint32_t>(paramCount),
                          static_cast<uint16_t>(state.setups.size()), static_cast<uint16_t>(state.activeSetup)});
     for (const SavedSetup& setup : state.setups)
     {
@@ -85,7 +85,7 @@ std::optional<SavedState> DecodeSavedState(ByteView bytes)
 
     ByteView rest = bytes;
     const auto header = Take<Header>(rest);
-    if (header.magic != MAGIC || header.setupCount == 0 || header.setupCount > BothSetups.size() ||
+    if (header.magic != Magic || header.setupCount == 0 || header.setupCount > BothSetups.size() ||
         header.activeSetup >= BothSetups.size() ||
         bytes.size() != SavedStateSize(header.setupCount, header.paramCount) || header.checksum != Checksum(bytes))
         return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<SavedState> DecodeSavedState(ByteView bytes)
     for (SavedSetup& setup : state.setups)
     {
         const auto name = Take<NameField>(rest);
-        setup.name = UpToTerminator({name.data(), LONGEST_SETUP_NAME});
+        setup.name = UpToTerminator({name.data(), LongestSetupName});
         setup.values.resize(header.paramCount);
         for (double& value : setup.values)
             value = Take<double>(rest);

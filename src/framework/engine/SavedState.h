@@ -12,7 +12,7 @@
 /// The real-world values of a setup, by parameter number. A parameter that has none holds a NaN.
 using SetupValues = std::vector<double>;
 
-constexpr size_t LONGEST_SETUP_NAME = 63;
+inline constexpr size_t LongestSetupName = 63;
 
 struct SavedSetup
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/drawing/Geometry.h"
 #include "framework/gui/EventData.h"
+#include "framework/values/Geometry.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "framework/gui/Dispatcher.h"
 
 #include "base/Table.h"
+#include "framework/values/Errors.h"
 
 #include <windowsx.h>
 
@@ -65,7 +66,7 @@ long KCDispatcherAbs::InstallEventHandler(void* owner, void* userData, Callback 
     m_owner = owner;
     m_userData = userData;
     m_callback = callback;
-    return 0;
+    return KT_OK;
 }
 
 bool KCDispatcherAbs::Dispatch(KEEventTypes type, KCEventData event, const KCEventMessage& message) const

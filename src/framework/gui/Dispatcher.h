@@ -9,7 +9,7 @@ enum class KEEventTypes
     MouseUp,
     MouseWheel,
     KeyDown,
-    KeyUp,
+    KeyUp
 };
 
 /// Turns a platform's input into events for one callback.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/drawing/Geometry.h"
+#include "framework/values/Geometry.h"
 
 #include <windows.h>
 
@@ -24,7 +24,7 @@ enum class KEKeyCode
     PageUp,
     PageDown,
     Home,
-    End,
+    End
 };
 
 /// The system message behind an event, which its sender owns. A copy may outlive that, and so starts empty.
@@ -50,7 +50,7 @@ public:
     {
         LeftButton,
         MiddleButton,
-        RightButton,
+        RightButton
     };
     using MouseButtons = std::array<bool, 3>;
 

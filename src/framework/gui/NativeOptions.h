@@ -2,7 +2,7 @@
 
 // What a plug-in fills in to ask for a file dialog or a native control. The framework itself creates neither.
 
-#include "framework/drawing/Geometry.h"
+#include "framework/values/Geometry.h"
 #include "framework/values/Path.h"
 
 #include <windows.h>

@@ -9,7 +9,7 @@ enum class ENeighbours
     Next,
     Previous,
     Below,
-    Above,
+    Above
 };
 
 /// Something that can hold the keyboard's focus. Its selection is 0 without the focus, and 1 with it.

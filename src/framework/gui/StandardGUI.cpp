@@ -16,9 +16,6 @@
 namespace
 {
 
-constexpr KCFourCC LayoutType("XGUI");
-constexpr uint16_t LayoutId = 1000;
-
 template <typename Control>
 std::unique_ptr<cControl_X> Create(CStandardGUI_X* gui)
 {
@@ -68,8 +65,9 @@ long CStandardGUI_X::InitDefaultGUI(cALGORITHM* algorithm)
 
     // Nearly all of the resource is for other sub-types, and building that would take longer than the rest.
     const std::string subType = FourCCToString(algorithm->GetAlgSubType());
-    const kvXML::Document document = m_resources->ReadXML(
-        LayoutType, LayoutId, [&subType](const kvXML::CXMLElement& element) { return AppliesTo(element, subType); });
+    const kvXML::Document document =
+        m_resources->ReadXML(LAYOUT_RESOURCE, DESCRIPTION_RESOURCE_ID,
+                             [&subType](const kvXML::CXMLElement& element) { return AppliesTo(element, subType); });
     m_layoutStatus = document.status;
     if (!document.root)
         return m_layoutStatus;

@@ -22,7 +22,7 @@ public:
     {
         NoSelectRect,
         SceneGraph,
-        Count,
+        Count
     };
 
     std::vector<bool>& GetVec() { return m_flags; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/drawing/Geometry.h"
+#include "framework/values/Geometry.h"
 
 #include <list>
 #include <string>

@@ -11,7 +11,7 @@ namespace
 {
 
 /// Longer scales show plain numbers, and are not searched for a typed text.
-constexpr long MOST_NAMED_STATES = 128;
+constexpr long MostNamedStates = 128;
 
 } // namespace
 
@@ -107,7 +107,7 @@ std::optional<double> sCONTROL_PARAM::TextToState(std::string_view text) const
     if (!HasScale() || text.empty())
         return std::nullopt;
 
-    if (GetNumStates() <= MOST_NAMED_STATES)
+    if (GetNumStates() <= MostNamedStates)
     {
         std::string shown;
         for (double state = 0; state <= m_scale.info.lastState; ++state)

@@ -57,8 +57,8 @@ class sCONTROL_PARAM
 {
 public:
     /// The changed mark of a parameter whose value has not been shown yet, and of one whose value has.
-    static constexpr uint32_t CHANGED = 3;
-    static constexpr uint32_t SHOWN = 0;
+    static constexpr uint32_t ChangedMark = 3;
+    static constexpr uint32_t ShownMark = 0;
 
     explicit sCONTROL_PARAM(unsigned long index = 0, std::string_view name = {}) : m_index(index), m_name(name) {}
 
@@ -89,9 +89,9 @@ public:
     void SetResetValue(double value) { m_resetValue = value; }
 
     uint32_t GetChangedMark() const { return m_changedMark; }
-    bool IsChanged() const { return m_changedMark != SHOWN; }
-    void MarkChanged() { m_changedMark = CHANGED; }
-    void MarkShown() { m_changedMark = SHOWN; }
+    bool IsChanged() const { return m_changedMark != ShownMark; }
+    void MarkChanged() { m_changedMark = ChangedMark; }
+    void MarkShown() { m_changedMark = ShownMark; }
 
     /// A new scale keeps the values of both setups, even outside its range, and gives them new states.
     void SetScale(Scale scale);
@@ -168,7 +168,7 @@ private:
 
     DisplayFunction m_display = nullptr;
     std::string m_valueString;
-    uint32_t m_changedMark = CHANGED;
+    uint32_t m_changedMark = ChangedMark;
     long m_currentImage = 0;
 
     std::shared_ptr<const kvXML::CXMLElement> m_drawClass;

@@ -9,7 +9,7 @@ namespace
 {
 
 /// A falling meter comes to rest here, at about -96 dB, so that it is not redrawn for ever.
-constexpr double LOWEST_LEVEL = 1.0 / 65536;
+constexpr double LowestLevel = 1.0 / 65536;
 
 } // namespace
 
@@ -75,7 +75,7 @@ void KCParamExtensionMeter::SetValueFromProcess(double reading)
 void KCParamExtensionMeter::SetPeakValue(double level)
 {
     const UMicroseconds now = Now();
-    if (level < m_peak && now.Seconds() - m_peakTaken.Seconds() < PEAK_HOLD_SECONDS)
+    if (level < m_peak && now.Seconds() - m_peakTaken.Seconds() < PeakHoldSeconds)
         return;
     Show(m_peak, level);
     m_peakTaken = now;
@@ -89,9 +89,9 @@ bool KCParamExtensionMeter::IsLegalValue(double reading) const
 void KCParamExtensionMeter::Smooth(double& level)
 {
     const UMicroseconds now = Now();
-    const double fallen = m_level * dbToGain(-FALL_BACK_DB_PER_SECOND * (now.Seconds() - m_lastReading.Seconds()));
+    const double fallen = m_level * dbToGain(-FallBackDbPerSecond * (now.Seconds() - m_lastReading.Seconds()));
     m_lastReading = now;
-    if (fallen >= LOWEST_LEVEL)
+    if (fallen >= LowestLevel)
         level = std::max(level, fallen);
 }
 

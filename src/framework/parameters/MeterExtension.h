@@ -19,8 +19,8 @@ struct KorvaMeterInfo
 class KCParamExtensionMeter : public KCParamExtension
 {
 public:
-    static constexpr double FALL_BACK_DB_PER_SECOND = 24;
-    static constexpr double PEAK_HOLD_SECONDS = 1.5;
+    static constexpr double FallBackDbPerSecond = 24;
+    static constexpr double PeakHoldSeconds = 1.5;
 
     void ReadFromXML(const kvXML::CXMLElement* element) override;
     kvXML::CXMLElement* WriteToXML(kvXML::CXMLElement* parent) const override;

@@ -8,7 +8,7 @@ namespace
 
 using kvXML::CXMLElement;
 
-constexpr long MOST_GRAPH_POINTS = 10000;
+constexpr long MostGraphPoints = 10000;
 
 /// The child elements that apply to a parameter, its parent's included, by their names.
 using Settings = std::map<std::string_view, const CXMLElement*>;
@@ -68,11 +68,11 @@ private:
             return false;
 
         const std::string_view type = element.GetChildText("ScaleType");
-        if (type == TOGGLE_SCALE)
+        if (type == ToggleScaleType)
             m_param.SetScale(ToggleScale(*minimum, *maximum, *resolution));
-        else if (type == LINEAR_SCALE)
+        else if (type == LinearScaleType)
             m_param.SetScaleLin(*minimum, *maximum, *resolution);
-        else if (type == LOGARITHMIC_SCALE)
+        else if (type == LogarithmicScaleType)
             m_param.SetScale(LogarithmicScale(*minimum, *maximum, *resolution));
         else
             m_param.SetScale({std::string(type), LinearScale(*minimum, *maximum, *resolution).info,
@@ -96,7 +96,7 @@ private:
     {
         long count = 0;
         const CXMLElement* data = element.FindChild("Data");
-        if (data && (!data->GetAttrib("Count", count) || count < 0 || count > MOST_GRAPH_POINTS))
+        if (data && (!data->GetAttrib("Count", count) || count < 0 || count > MostGraphPoints))
             return false;
         m_param.SetGraph(element, count);
         return true;

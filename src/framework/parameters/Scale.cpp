@@ -6,20 +6,20 @@
 namespace
 {
 
-constexpr double AXIS_START_FREQUENCY = 15.625;
-constexpr double AXIS_POSITIONS_PER_OCTAVE = 96;
-constexpr double LOWEST_AUDIBLE_FREQUENCY = 20;
-constexpr double HIGHEST_AUDIBLE_FREQUENCY = 20000;
+constexpr double AxisStartFrequency = 15.625;
+constexpr double AxisPositionsPerOctave = 96;
+constexpr double LowestAudibleFrequency = 20;
+constexpr double HighestAudibleFrequency = 20000;
 
 /// Keeps the number of states within a `long`.
-constexpr double HIGHEST_STATE = 1e9;
+constexpr double HighestState = 1e9;
 
 /// Drops the error of binary arithmetic, so that three steps of 0.1 are 0.3, and 0.3 is three steps.
 double Tidy(double number)
 {
-    constexpr double DECIMALS = 1e9;
+    constexpr double NineDecimals = 1e9;
     // Adding zero turns a negative zero into a positive one.
-    return std::round(number * DECIMALS) / DECIMALS + 0.0;
+    return std::round(number * NineDecimals) / NineDecimals + 0.0;
 }
 
 double LinearToRealWorld(double state, const sSCALE_INFO* scale)
@@ -56,16 +56,16 @@ double FrequencyToRealWorld(double state, const sSCALE_INFO* scale)
 
 double FrequencyToState(double value, const sSCALE_INFO* scale)
 {
-    return ClampState(Tidy(AXIS_POSITIONS_PER_OCTAVE * std::log2(value / AXIS_START_FREQUENCY)), *scale);
+    return ClampState(Tidy(AxisPositionsPerOctave * std::log2(value / AxisStartFrequency)), *scale);
 }
 
 } // namespace
 
 Scale ToggleScale(double minimum, double maximum, double stateCount)
 {
-    const double lastState = stateCount > 1 ? std::min(std::floor(stateCount) - 1, HIGHEST_STATE) : 0;
+    const double lastState = stateCount > 1 ? std::min(std::floor(stateCount) - 1, HighestState) : 0;
     const double step = lastState > 0 ? (maximum - minimum) / lastState : 0;
-    return {TOGGLE_SCALE, {minimum, maximum, step, lastState}, {LinearToRealWorld, LinearToState}};
+    return {ToggleScaleType, {minimum, maximum, step, lastState}, {LinearToRealWorld, LinearToState}};
 }
 
 Scale LinearScale(double minimum, double maximum, double step)
@@ -74,9 +74,9 @@ Scale LinearScale(double minimum, double maximum, double step)
     if (const double range = maximum - minimum; range != 0)
     {
         info.step = step != 0 ? std::copysign(step, range) : range;
-        info.lastState = std::fmin(std::ceil(Tidy(range / info.step)), HIGHEST_STATE);
+        info.lastState = std::fmin(std::ceil(Tidy(range / info.step)), HighestState);
     }
-    return {LINEAR_SCALE, info, {LinearToRealWorld, LinearToState}};
+    return {LinearScaleType, info, {LinearToRealWorld, LinearToState}};
 }
 
 Scale LogarithmicScale(double minimum, double maximum, double step)
@@ -85,11 +85,11 @@ Scale LogarithmicScale(double minimum, double maximum, double step)
     if (minimum <= 0 || maximum <= 0 || scale.info.lastState == 0)
         return scale;
 
-    scale.type = LOGARITHMIC_SCALE;
+    scale.type = LogarithmicScaleType;
     scale.functions = {GeometricToRealWorld, GeometricToState};
-    if (minimum <= LOWEST_AUDIBLE_FREQUENCY && maximum >= HIGHEST_AUDIBLE_FREQUENCY)
+    if (minimum <= LowestAudibleFrequency && maximum >= HighestAudibleFrequency)
     {
-        scale.info.lastState = FREQUENCY_AXIS_END;
+        scale.info.lastState = FrequencyAxisEnd;
         scale.functions = {FrequencyToRealWorld, FrequencyToState};
     }
     return scale;
@@ -97,7 +97,7 @@ Scale LogarithmicScale(double minimum, double maximum, double step)
 
 double FrequencyAtAxisPosition(double position)
 {
-    return AXIS_START_FREQUENCY * std::exp2(position / AXIS_POSITIONS_PER_OCTAVE);
+    return AxisStartFrequency * std::exp2(position / AxisPositionsPerOctave);
 }
 
 double ClampState(double state, const sSCALE_INFO& scale)

@@ -31,9 +31,9 @@ struct Scale
     sUserScaleFunctions functions;
 };
 
-constexpr const char* TOGGLE_SCALE = "toggle";
-constexpr const char* LINEAR_SCALE = "linear";
-constexpr const char* LOGARITHMIC_SCALE = "logarithmic";
+inline constexpr const char* ToggleScaleType = "toggle";
+inline constexpr const char* LinearScaleType = "linear";
+inline constexpr const char* LogarithmicScaleType = "logarithmic";
 
 Scale ToggleScale(double minimum, double maximum, double stateCount);
 
@@ -45,7 +45,7 @@ Scale LinearScale(double minimum, double maximum, double step);
 Scale LogarithmicScale(double minimum, double maximum, double step);
 
 /// The frequency axis has 96 positions to the octave, from 15.625 Hz at 0 to about 21357 Hz here.
-constexpr double FREQUENCY_AXIS_END = 1000;
+inline constexpr double FrequencyAxisEnd = 1000;
 
 double FrequencyAtAxisPosition(double position);
 

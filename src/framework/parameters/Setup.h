@@ -13,7 +13,7 @@ enum class EPluginSetup : int
     B = 1
 };
 
-constexpr std::array<EPluginSetup, 2> BothSetups = {EPluginSetup::A, EPluginSetup::B};
+inline constexpr std::array<EPluginSetup, 2> BothSetups = {EPluginSetup::A, EPluginSetup::B};
 
 constexpr bool IsSetup(EPluginSetup setup)
 {
@@ -26,8 +26,8 @@ constexpr EPluginSetup OtherSetup(EPluginSetup setup)
 }
 
 // The host's names for the setups.
-constexpr KCFourCC SETUP_A_CODE("setA");
-constexpr KCFourCC SETUP_B_CODE("setB");
+inline constexpr KCFourCC SETUP_A_CODE("setA");
+inline constexpr KCFourCC SETUP_B_CODE("setB");
 
 constexpr EPluginSetup SetupOfCode(KCFourCC code)
 {

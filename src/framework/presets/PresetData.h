@@ -56,7 +56,7 @@ enum class EPresetValueType : int32_t
 class sPresetData
 {
 public:
-    static constexpr const char* PLUGIN_SPECIFIC_XML = "PluginSpecificXMLData";
+    static constexpr const char* PluginSpecificXMLName = "PluginSpecificXMLData";
 
     explicit sPresetData(CPresetInfo* owner) : m_owner(owner) {}
 
@@ -93,7 +93,7 @@ private:
     EPluginSetup m_setup = EPluginSetup::None;
     EPresetValueType m_valueType = EPresetValueType::None;
     std::vector<sPluginSpecific> m_pluginSpecifics;
-    kvXML::CXMLElement m_pluginSpecificXML{PLUGIN_SPECIFIC_XML};
+    kvXML::CXMLElement m_pluginSpecificXML{PluginSpecificXMLName};
     std::vector<std::optional<double>> m_values;
     std::vector<sPresetControlData> m_controls;
     CPresetInfo* m_owner;

@@ -97,7 +97,7 @@ std::optional<sPresetData> CPresetInfo::ReadPayload(const CXMLElement& element)
             return std::nullopt;
         if (name == "PluginSpecific" && GetFlag(EPresetInfoFlags::LoadPluginSpecific))
             payload.AddPluginSpecific(sPluginSpecific(child));
-        if (name == sPresetData::PLUGIN_SPECIFIC_XML && GetFlag(EPresetInfoFlags::LoadPluginSpecificXML))
+        if (name == sPresetData::PluginSpecificXMLName && GetFlag(EPresetInfoFlags::LoadPluginSpecificXML))
             payload.GetPluginSpecificXML() = child;
     }
     return payload;

@@ -52,8 +52,8 @@ public:
     CPresetInfo& GetCurrentPreset() { return m_presets[m_currentPreset]; }
     const CPresetsFileInfo& GetUserPresetsFile() const { return m_userPresetsFile; }
 
-    virtual long LoadPresetMenu(const CPublicAlg&, KCPoint<short> /*where*/) { return KT_NOT_SUPPORTED; }
-    virtual long SavePresetMenu(const CPublicAlg&, KCPoint<short> /*where*/) { return KT_NOT_SUPPORTED; }
+    virtual long LoadPresetMenu(const CPublicAlg&, PixelPoint /*where*/) { return KT_NOT_SUPPORTED; }
+    virtual long SavePresetMenu(const CPublicAlg&, PixelPoint /*where*/) { return KT_NOT_SUPPORTED; }
     virtual void SetUserPresetsFile(const CPublicAlg&, CPresetsFileInfo file) { m_userPresetsFile = std::move(file); }
     virtual long UserPresetFile_Open(const CPublicAlg&, const kvFM::KCStPath&) { return KT_NOT_SUPPORTED; }
     virtual long UserPresetFile_Close() { return KT_NOT_SUPPORTED; }

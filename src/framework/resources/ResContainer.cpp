@@ -68,7 +68,7 @@ long RMAttachResContainer(void* resourceReference, KTResContainerType** containe
     if (!IsLoadedModule(resourceReference))
         return KT_RESOURCE_NOT_FOUND;
 
-    const std::scoped_lock lock(AttachmentsLock);
+    const std::lock_guard lock(AttachmentsLock);
     Attachment& attachment =
         Attachments.try_emplace(resourceReference, static_cast<HMODULE>(resourceReference)).first->second;
     ++attachment.users;
@@ -78,7 +78,7 @@ long RMAttachResContainer(void* resourceReference, KTResContainerType** containe
 
 long RMGetResContainer(void* resourceReference, KTResContainerType** container)
 {
-    const std::scoped_lock lock(AttachmentsLock);
+    const std::lock_guard lock(AttachmentsLock);
     const auto entry = Attachments.find(resourceReference);
     *container = entry != Attachments.end() ? &entry->second.container : nullptr;
     return *container ? KT_OK : KT_RESOURCE_NOT_FOUND;
@@ -86,7 +86,7 @@ long RMGetResContainer(void* resourceReference, KTResContainerType** container)
 
 long RMDetachResContainer(KTResContainerType* container)
 {
-    const std::scoped_lock lock(AttachmentsLock);
+    const std::lock_guard lock(AttachmentsLock);
     const auto entry = std::ranges::find_if(
         Attachments, [&](const auto& attached) { return &attached.second.container == container; });
     if (entry == Attachments.end())

@@ -9,8 +9,6 @@ template <uint32_t N>
 class KCFixedString
 {
 public:
-    static constexpr uint32_t CAPACITY = N;
-
     KCFixedString() = default;
     /// A null pointer gives the empty text.
     KCFixedString(const char* text) { *this << text; }

@@ -8,7 +8,7 @@
 class KCFourCC
 {
 public:
-    static constexpr uint32_t LENGTH = 4;
+    static constexpr uint32_t Length = 4;
 
     constexpr KCFourCC() = default;
     constexpr KCFourCC(uint32_t value) : m_value(value) {}
@@ -16,7 +16,7 @@ public:
     /// A shorter text is filled up with blanks, a longer one is cut.
     constexpr explicit KCFourCC(std::string_view text) : m_value(0)
     {
-        for (size_t index = 0; index < LENGTH; ++index)
+        for (size_t index = 0; index < Length; ++index)
             m_value = m_value << 8 | static_cast<uint8_t>(index < text.size() ? text[index] : ' ');
     }
 
@@ -32,13 +32,13 @@ private:
 /// Index 0 is the first character. There is nothing but zeros after the fourth.
 constexpr uint8_t GetFourCCByte(const KCFourCC& code, uint32_t index)
 {
-    return index < KCFourCC::LENGTH ? static_cast<uint8_t>(code.Value() >> 8 * (KCFourCC::LENGTH - 1 - index)) : 0;
+    return index < KCFourCC::Length ? static_cast<uint8_t>(code.Value() >> 8 * (KCFourCC::Length - 1 - index)) : 0;
 }
 
 inline std::string FourCCToString(const KCFourCC& code)
 {
     std::string text;
-    for (uint32_t index = 0; index < KCFourCC::LENGTH; ++index)
+    for (uint32_t index = 0; index < KCFourCC::Length; ++index)
         text += static_cast<char>(GetFourCCByte(code, index));
     return text;
 }

@@ -10,7 +10,7 @@ namespace
 {
 
 /// Holds the largest double written out in full, with decimals to spare.
-constexpr size_t LONGEST_NUMBER = 400;
+constexpr size_t LongestNumber = 400;
 
 template <typename Number>
 std::optional<Number> ParseWhole(std::string_view text)
@@ -26,7 +26,7 @@ std::optional<Number> ParseWhole(std::string_view text)
 template <typename... Style>
 std::string ToChars(double value, Style... style)
 {
-    char buffer[LONGEST_NUMBER];
+    char buffer[LongestNumber];
     const std::to_chars_result result = std::to_chars(buffer, std::end(buffer), value, style...);
     return result.ec == std::errc{} ? std::string(buffer, result.ptr) : std::string();
 }

@@ -15,7 +15,7 @@ namespace
 {
 
 /// Trees are copied, compared and destroyed by recursion.
-constexpr size_t DEEPEST_NESTING = 256;
+constexpr size_t DeepestNesting = 256;
 
 Document Failure(const char* reason, unsigned long line)
 {
@@ -89,7 +89,7 @@ void CXMLTreeBuilder::StartElement(const char* name, const char** attributes)
         ++m_skippedDepth;
         return;
     }
-    if (m_open.size() == DEEPEST_NESTING)
+    if (m_open.size() == DeepestNesting)
         return Fail("elements nested too deeply");
 
     CXMLElement element = MakeElement(name, attributes);

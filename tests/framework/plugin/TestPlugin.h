@@ -9,12 +9,12 @@
 
 enum : unsigned long
 {
-    GAIN,
-    RANGE,
-    BUTTON,
-    SIGNAL,
-    METER,
-    TEST_PARAM_COUNT
+    Gain,
+    Range,
+    Button,
+    Signal,
+    Meter,
+    TestParamCount
 };
 
 /// A plug-in on the descriptions in this folder, which records the changes that reach it.

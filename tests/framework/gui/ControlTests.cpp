@@ -1,6 +1,6 @@
 #include "framework/controls/Popup.h"
 #include "framework/controls/Slider.h"
-#include "gui/TestPanel.h"
+#include "framework/gui/TestPanel.h"
 #include "support/MessagePump.h"
 
 #include <gmock/gmock.h>

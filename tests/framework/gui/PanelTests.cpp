@@ -1,4 +1,4 @@
-#include "gui/TestPanel.h"
+#include "framework/gui/TestPanel.h"
 #include "support/DebugOutputCapture.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "gui/TestPanel.h"
+#include "framework/gui/TestPanel.h"
 
 #include "base/Com.h"
 #include "framework/controls/Toggle.h"
@@ -137,11 +137,11 @@ Bytes EncodePng(const Picture& picture)
     return file;
 }
 
-std::string hostCalls;
+std::string HostCalls;
 
 long RecordHostCall(long message, long, void*, void*, void*)
 {
-    hostCalls += "?TVRB"[message];
+    HostCalls += "?TVRB"[message];
     return KT_OK;
 }
 
@@ -157,7 +157,7 @@ ByteView TestResources::Find(KCFourCC type, uint16_t id) const
 {
     if (type == KCFourCC("PNG"))
         return m_pictures.contains(id) ? ByteView(m_pictures.at(id)) : ByteView();
-    if (type == KCFourCC("XGUI"))
+    if (type == LAYOUT_RESOURCE)
         return AsBytes(layout);
     return AsBytes(type == PARAMETERS_RESOURCE ? Parameters : Algorithms);
 }
@@ -302,7 +302,7 @@ std::string TestPanel::ValueText(std::string_view control) const
 
 std::string TestPanel::TakeHostCalls()
 {
-    return std::exchange(hostCalls, {});
+    return std::exchange(HostCalls, {});
 }
 
 LRESULT CALLBACK TestPanel::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

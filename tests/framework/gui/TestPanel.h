@@ -18,7 +18,7 @@ enum TestParam : unsigned long
     Balance,
     Curve,
     Level,
-    Notice,
+    Notice
 };
 
 /// A pixel of a test picture tells which picture and which frame it is from.

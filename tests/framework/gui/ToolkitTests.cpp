@@ -2,7 +2,7 @@
 #include "framework/drawing/Png.h"
 #include "framework/graphs/Primitives.h"
 #include "framework/gui/NativeOptions.h"
-#include "gui/TestPanel.h"
+#include "framework/gui/TestPanel.h"
 #include "support/MessagePump.h"
 
 TEST(Toolkit, DamagedPngGivesNoPicture)
