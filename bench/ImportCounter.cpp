@@ -1,0 +1,39 @@
+#include "bench/ImportCounter.h"
+
+#include "bench/Timing.h"
+
+namespace
+{
+
+template <typename Record>
+Record* At(HMODULE module, ULONGLONG offset)
+{
+    return reinterpret_cast<Record*>(reinterpret_cast<BYTE*>(module) + offset);
+}
+
+void Overwrite(void*& slot, void* value)
+{
+    DWORD protection = 0;
+    Require(VirtualProtect(&slot, sizeof slot, PAGE_READWRITE, &protection), "An import could not be replaced");
+    slot = value;
+    VirtualProtect(&slot, sizeof slot, protection, &protection);
+}
+
+} // namespace
+
+void ReplaceImport(HMODULE module, std::string_view name, void* replacement)
+{
+    const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
+    const DWORD imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+
+    for (const auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, imports); library->Name != 0; ++library)
+    {
+        const auto* entries = At<ULONGLONG>(module, library->OriginalFirstThunk);
+        for (size_t index = 0; entries[index] != 0; ++index)
+        {
+            if (!IMAGE_SNAP_BY_ORDINAL(entries[index]) &&
+                name == At<char>(module, entries[index] + offsetof(IMAGE_IMPORT_BY_NAME, Name)))
+                Overwrite(At<void*>(module, library->FirstThunk)[index], replacement);
+        }
+    }
+}
