@@ -180,6 +180,11 @@ TEST_F(Algorithm, TheProcessLockKeepsOtherThreadsOut)
     EXPECT_FALSE(freeForOthers());
     plugin.UnLockAlg();
     EXPECT_TRUE(freeForOthers());
+
+    std::thread([&] { plugin.LockAlg(); }).join();
+    ASSERT_TRUE(plugin.TryLockAlg()) << "a thread that has ended holds nothing";
+    std::thread([&] { plugin.UnLockAlg(); }).join();
+    EXPECT_FALSE(freeForOthers());
 }
 
 TEST_F(Algorithm, AnswersTheHostsQuestions)

@@ -1,25 +1,7 @@
 #include "framework/values/Mutex.h"
 
-namespace kvThread
+bool kvThread::ThreadMutexInited::try_obtain()
 {
-
-ThreadMutexInited::ThreadMutexInited() : m_mutex(std::make_unique<std::recursive_mutex>()) {}
-
-ThreadMutexInited::~ThreadMutexInited() = default;
-
-void ThreadMutexInited::obtain()
-{
-    m_mutex->lock();
+    const DWORD result = WaitForSingleObject(m_mutex.get(), 0);
+    return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
 }
-
-bool ThreadMutexInited::try_obtain()
-{
-    return m_mutex->try_lock();
-}
-
-void ThreadMutexInited::release()
-{
-    m_mutex->unlock();
-}
-
-} // namespace kvThread

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <mutex>
+#include "base/Handles.h"
 
 namespace kvThread
 {
@@ -17,22 +16,19 @@ protected:
     ~noncopyableobject() = default;
 };
 
-/// A lock that is ready once constructed. The thread that holds it may obtain it again, and releases it as often.
+/// A lock that is ready once constructed. The thread that holds it may obtain it again, and releases it as often. A
+/// release by any other thread does nothing.
 class ThreadMutexInited : noncopyableobject
 {
 public:
-    ThreadMutexInited();
-    ~ThreadMutexInited();
-
     bool is_init() const { return m_mutex != nullptr; }
 
-    // Not inline: each module has its own copy of the threads runtime, and only one of them may handle a mutex.
-    void obtain();
+    void obtain() { WaitForSingleObject(m_mutex.get(), INFINITE); }
     bool try_obtain();
-    void release();
+    void release() { ReleaseMutex(m_mutex.get()); }
 
 private:
-    const std::unique_ptr<std::recursive_mutex> m_mutex;
+    const KernelHandle m_mutex{CreateMutexA(nullptr, FALSE, nullptr)};
 };
 
 } // namespace kvThread
