@@ -255,6 +255,12 @@ TEST(ProcessBuffers, HoldCoefficientsInTheProcessorsFormat)
             },
             0);
         filter.InitAlg(true);
+        EXPECT_THAT(std::exchange(sent, {}), ElementsAre(STATES_BUFFER, COEFFICIENTS_BUFFER));
+
+        filter.SetProcessActive(1);
+        filter.LoadSetupValues(std::array{3.0}, EPluginSetup::B);
+        EXPECT_THAT(sent, IsEmpty());
+        filter.ChangeActiveSetup(EPluginSetup::B);
         EXPECT_THAT(sent, ElementsAre(STATES_BUFFER, COEFFICIENTS_BUFFER));
     }
 }

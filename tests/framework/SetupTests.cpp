@@ -37,6 +37,7 @@ TEST_F(Setups, SwitchingChangesTheSoundAndLeavesThePanel)
     plugin.UpdateParamRealWorld(Gain, 3);
     plugin.UpdateParamRealWorld(Button, 1);
     plugin.GetParam(Signal).UpdateDisabledMode(true, A);
+    plugin.GetParam(Range).UpdateDisabledMode(true, A);
     plugin.TakeChanges();
 
     EXPECT_FALSE(plugin.ChangeActiveSetup(A));
@@ -45,6 +46,7 @@ TEST_F(Setups, SwitchingChangesTheSoundAndLeavesThePanel)
     EXPECT_THAT(plugin.TakeChanges(), ElementsAre(Pair(Gain, 0.5)));
     EXPECT_EQ(plugin.GetParamRealWorld(Button), 1);
     EXPECT_TRUE(plugin.GetParam(Signal).GetDisabledMode(B));
+    EXPECT_TRUE(plugin.GetParam(Range).GetDisabledMode(B));
 
     EXPECT_EQ(plugin.ToggleActiveSetup(None), A);
     EXPECT_THAT(plugin.TakeChanges(), ElementsAre(Pair(Gain, 3)));

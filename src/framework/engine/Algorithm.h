@@ -158,7 +158,7 @@ public:
     // changes. Other parameters never do, because some of them are buttons.
 
     EPluginSetup GetActiveSetup() const { return m_activeSetup; }
-    /// Answers whether the setup changed.
+    /// Answers whether the setup changed. What was disabled stays so, until the plug-in says otherwise.
     bool ChangeActiveSetup(EPluginSetup setup);
     void CopySetup(EPluginSetup from, EPluginSetup to);
 

@@ -20,7 +20,7 @@ bool cALGORITHM::ChangeActiveSetup(EPluginSetup setup)
         param.SetState(param.GetState(previous), setup);
         param.MarkChanged();
         if (param.GetDisabledMode(setup) != param.GetDisabledMode(previous))
-            param.UpdateDisabledMode(param.GetDisabledMode(param.IsSoundSetting() ? setup : previous), setup);
+            param.UpdateDisabledMode(param.GetDisabledMode(previous), setup);
     }
     LoadSetupValues(values, setup);
     m_broadcaster.Broadcast(&KCAlgorithmListener::ActiveSetupChanged, setup);
@@ -73,8 +73,8 @@ void cALGORITHM::LoadSetupValues(std::span<const double> values, EPluginSetup se
         if (setup == m_activeSetup)
             ParamChangedSelf(param.GetIndex());
     }
-    if (setup == m_activeSetup && !m_params.empty())
-        RecalcAllBandsSelf();
+    if (setup == m_activeSetup)
+        InitAlg(m_processActive);
 }
 
 SavedState cALGORITHM::SaveState(std::span<const EPluginSetup> setups) const
