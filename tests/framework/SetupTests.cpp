@@ -162,6 +162,8 @@ TEST_F(Presets, LoadOnlySoundSettingsAndOnlyWhenWholeAndOurs)
     EXPECT_EQ(manager.LoadFactoryPresetToPlugin(handle, "Damaged"), KT_BAD_XML);
     EXPECT_EQ(manager.LoadFactoryPresetToPlugin(handle, "Foreign"), KT_BAD_ARGUMENT);
     EXPECT_EQ(manager.LoadFactoryPresetToPlugin(handle, "loud"), KT_BAD_ARGUMENT);
+    CPresetInfo unread = manager.GetFactoryPreset(0).value();
+    EXPECT_EQ(manager.LoadPresetToPlugin(handle, unread), KT_BAD_ARGUMENT);
     EXPECT_THAT(plugin.TakeChanges(), IsEmpty());
 
     EXPECT_EQ(manager.LoadFactoryPresetToPlugin(handle, "Loud"), KT_OK);

@@ -77,7 +77,7 @@ long CStandardGUI_X::InitDefaultGUI(cALGORITHM* algorithm)
         ReadFromXML(&*document.root);
         m_layoutStatus = algorithm->InitDefaultGUISelf(this);
     }
-    catch (const LayoutError& error)
+    catch (const std::exception& error)
     {
         WriteDebuggerOutput(Format("The layout is refused. %s\n", error.what()).c_str());
         RemoveLayout();

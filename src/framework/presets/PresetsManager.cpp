@@ -96,7 +96,8 @@ void CPresetsManager::ComputePresetIndex(unsigned long& index, bool forward, int
 long CPresetsManager::LoadPresetToPlugin(const CPublicAlg& algorithm, CPresetInfo& preset)
 {
     cALGORITHM& plugin = algorithm.GetAlg();
-    if (plugin.QueryPresetFilter(EQueryPresetFilter::MayLoad, nullptr, &preset, 0) != EReplyFromPresetFilter::Accept)
+    if (preset.GetPresetDataVec().empty() ||
+        plugin.QueryPresetFilter(EQueryPresetFilter::MayLoad, nullptr, &preset, 0) != EReplyFromPresetFilter::Accept)
         return KT_BAD_ARGUMENT;
 
     for (sPresetData& payload : preset.GetPresetDataVec())

@@ -91,7 +91,7 @@ public:
 
     /// Moves an index through the factory presets, going round at both ends.
     virtual void ComputePresetIndex(unsigned long& index, bool forward, int steps);
-    /// Loads the payloads that the preset holds.
+    /// Loads the payloads that the preset holds, and refuses one that has none.
     virtual long LoadPresetToPlugin(const CPublicAlg& algorithm, CPresetInfo& preset);
     /// Replaces the preset's payloads with the sound settings of the active setup.
     virtual long SavePresetFromPlugin(const CPublicAlg& algorithm, CPresetInfo& preset);

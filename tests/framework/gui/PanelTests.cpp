@@ -56,6 +56,7 @@ TEST_F(Panel, RefusesAFaultyLayoutAsAWhole)
     const std::string sound = m_resources.layout;
     const std::array<std::string, 3> faults[] = {
         {"Type=\"Link\"", "Type=\"Lynx\"", "Unknown class \"Lynx\""},
+        {"Type=\"Link\"", "Type=\"Huge\"", "bad_alloc"},
         {"Param Name=\"Notice\"", "Param Name=\"None\"", "Unknown parameter \"None\""},
         {"ResID=\"7\"", "ResID=\"8\"", "Unknown picture \"8\""},
         {"Home Name=\"Graph\"", "Home Name=\"Knob\"", "Unknown graph"},

@@ -177,6 +177,8 @@ BUFFER_HEADER* TestAlgorithm::ParamChangedSelf(unsigned long param)
 
 cControl_X* TestAlgorithm::CreateSpecificControls(CStandardGUI_X* gui, std::string& className)
 {
+    if (className == "Huge")
+        throw std::bad_alloc();
     return className == "Link" ? new CToggle_X(gui) : nullptr;
 }
 
