@@ -92,7 +92,9 @@ TEST(Numbers, ReadsTypedTextLenientlyAndResourcesStrictly)
 {
     EXPECT_EQ(KUAtof(" +1,5 dB"), 1.5);
     EXPECT_EQ(KUAtof("-.5"), -0.5);
-    for (const char* text : {"", "dB", "nan", "inf", "1e999"})
+    EXPECT_EQ(KUAtof("1.5k"), 1500);
+    EXPECT_EQ(KUAtof("2 KHz"), 2000);
+    for (const char* text : {"", "dB", "nan", "inf", "1e999", "1e308k"})
         EXPECT_EQ(LeadingNumber(text), std::nullopt) << text;
 
     EXPECT_EQ(ParseNumber("-20.5"), -20.5);

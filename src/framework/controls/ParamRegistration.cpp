@@ -22,7 +22,6 @@ constexpr Keyword<KCRegisterInfo::Axis> Axes[] = {
     {"Wheel", KCRegisterInfo::Axis::Wheel},
 };
 
-constexpr double Kilo = 1000;
 constexpr int MostDecimals = 6;
 
 } // namespace

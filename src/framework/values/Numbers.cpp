@@ -52,9 +52,11 @@ std::optional<double> LeadingNumber(std::string_view text)
     std::ranges::replace(typed, ',', '.');
 
     double number = 0;
-    if (std::from_chars(typed.data(), typed.data() + typed.size(), number).ec != std::errc{} || !std::isfinite(number))
-        return std::nullopt;
-    return number;
+    const auto [rest, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
+    const std::string_view unit = Trim(rest);
+    if (unit.starts_with('k') || unit.starts_with('K'))
+        number *= Kilo;
+    return error == std::errc{} && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 double KUAtof(std::string_view text)

@@ -6,13 +6,16 @@
 #include <string>
 #include <string_view>
 
+/// What a "k" behind a number stands for.
+inline constexpr double Kilo = 1000;
+
 /// The finite number that makes up the whole text.
 std::optional<double> ParseNumber(std::string_view text);
 
 /// The integer that makes up the whole text.
 std::optional<long> ParseInteger(std::string_view text);
 
-/// The finite number that a typed text begins with, after blanks: "+1,5 dB" is 1.5.
+/// The finite number that a typed text begins with, after blanks: "+1,5 dB" is 1.5, and "1.2k" is 1200.
 std::optional<double> LeadingNumber(std::string_view text);
 
 /// `LeadingNumber`, or 0 when there is none.
