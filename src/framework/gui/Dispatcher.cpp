@@ -20,8 +20,10 @@ constexpr ButtonMessage ButtonMessages[] = {
     {WM_LBUTTONDBLCLK, KEEventTypes::MouseDown, KCEventData::LeftButton},
     {WM_LBUTTONUP, KEEventTypes::MouseUp, KCEventData::LeftButton},
     {WM_MBUTTONDOWN, KEEventTypes::MouseDown, KCEventData::MiddleButton},
+    {WM_MBUTTONDBLCLK, KEEventTypes::MouseDown, KCEventData::MiddleButton},
     {WM_MBUTTONUP, KEEventTypes::MouseUp, KCEventData::MiddleButton},
     {WM_RBUTTONDOWN, KEEventTypes::MouseDown, KCEventData::RightButton},
+    {WM_RBUTTONDBLCLK, KEEventTypes::MouseDown, KCEventData::RightButton},
     {WM_RBUTTONUP, KEEventTypes::MouseUp, KCEventData::RightButton},
 };
 
@@ -38,6 +40,13 @@ constexpr VirtualKey VirtualKeys[] = {
     {VK_DOWN, KEKeyCode::Down},   {VK_PRIOR, KEKeyCode::PageUp},   {VK_NEXT, KEKeyCode::PageDown},
     {VK_HOME, KEKeyCode::Home},   {VK_END, KEKeyCode::End},
 };
+
+/// A key that is held goes on stepping, but must not press a button again and again.
+bool RepeatsAPress(const MSG& input)
+{
+    return input.message == WM_KEYDOWN && (HIWORD(input.lParam) & KF_REPEAT) != 0 &&
+           (input.wParam == VK_SPACE || input.wParam == VK_RETURN);
+}
 
 KCEventData OutsideEvent()
 {
@@ -135,6 +144,9 @@ bool KCDispatcherWIN::HandleMouse(const KCEventMessage& message)
 bool KCDispatcherWIN::HandleKey(const KCEventMessage& message) const
 {
     const MSG& input = *message.Get();
+    if (RepeatsAPress(input))
+        return false;
+
     KCEventData event;
     event.shift = GetKeyState(VK_SHIFT) < 0;
 

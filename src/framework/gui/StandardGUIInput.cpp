@@ -113,6 +113,8 @@ void CStandardGUI_X::ModifyControlsOnMouseDown(KCEventData* event, bool& handled
     if (!track)
         return;
 
+    // The press may have opened a message box, behind which another drag has begun.
+    CancelDrag();
     m_dragged = control;
     m_dragPoint = event->where;
     if (const HWND window = GetWindowHandle())

@@ -115,6 +115,38 @@ TEST_F(Controls, DragEndsWhenItsReleaseIsLost)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(Controls, HeldKeyStepsOnButPressesOnce)
+{
+    const auto hold = [this](WPARAM key) {
+        Press({key});
+        SendMessageA(m_handle.get(), WM_KEYDOWN, key, MAKELPARAM(1, KF_REPEAT));
+    };
+    Press({VK_TAB});
+    hold(VK_SPACE);
+    hold(VK_RETURN);
+    EXPECT_THAT(m_algorithm->changes, ElementsAre(Pair(Switch, 1), Pair(Switch, 0)));
+
+    Click(20, 50);
+    hold(VK_UP);
+    EXPECT_NEAR(Value(Gain), 0.2, 1e-9);
+}
+
+TEST_F(Controls, InputDuringAMessageBoxLeavesNothingHeld)
+{
+    m_algorithm->modalLoop = [this] {
+        m_gui->DeactivateWindow();
+        Idle();
+        Mouse(WM_LBUTTONDOWN, 20, 50, MK_LBUTTON);
+    };
+    Mouse(WM_LBUTTONDOWN, 165, 75, MK_LBUTTON);
+    Mouse(WM_MOUSEMOVE, 20, 50);
+    EXPECT_EQ(TakeHostCalls(), "TTVRR");
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    Wheel(20, 50, WHEEL_DELTA);
+    EXPECT_NEAR(Value(Gain), 0.1, 1e-9);
+}
+
 TEST_F(Controls, TypedValueIsTakenOnlyWhenConfirmed)
 {
     Click(150, 50);

@@ -166,6 +166,8 @@ ByteView TestResources::Find(KCFourCC type, uint16_t id) const
 BUFFER_HEADER* TestAlgorithm::ParamChangedSelf(unsigned long param)
 {
     changes.emplace_back(param, GetParamRealWorld(param));
+    if (modalLoop)
+        std::exchange(modalLoop, nullptr)();
     for (KCPoint<short>& point : GetParam(Curve).GetGraph(GetActiveSetup()))
     {
         const double nearness = std::max(0.0, 1 - std::abs(point.h - GetParamRealWorld(Frequency)) / 300);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 /// The parameters of the test plug-in.
@@ -50,6 +51,9 @@ public:
     cControl_X* CreateSpecificControls(CStandardGUI_X* gui, std::string& className) override;
 
     std::vector<std::pair<unsigned long, double>> changes;
+
+    /// Runs inside the next change, as the loop of a message box would.
+    std::function<void()> modalLoop;
 };
 
 /// A small panel with one control of each class in a real window, driven by window messages.
