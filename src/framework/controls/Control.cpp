@@ -108,7 +108,8 @@ void cControl_X::Move(int across, int down)
     if (across == 0 && down == 0)
         return;
 
-    m_bounds = Moved(m_bounds, across, down);
+    for (PixelRect* rect : {&m_bounds, &m_generalRect1, &m_generalRect2})
+        *rect = Moved(*rect, across, down);
     for (CKVImage& image : m_images)
         image.Move(across, down);
     ForEachText([=](KCStaticText& text) { text.SetDrawableRect(Moved(text.GetDrawableRect(), across, down)); });
@@ -119,6 +120,8 @@ void cControl_X::Resize(int width, int height)
 {
     m_bounds = MakeRect(m_bounds.left, m_bounds.top, width, height);
     UpdateDrawableRect();
+    for (const KCParamRegistrationData& data : m_params)
+        UpdatePointer(data.GetParamID());
 }
 
 cALGORITHM* cControl_X::GetAlg() const

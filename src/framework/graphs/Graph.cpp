@@ -55,13 +55,23 @@ kvXML::CXMLElement* KCGraph::WriteToXMLSelf(kvXML::CXMLElement* parent, cALGORIT
 void KCGraph::FinishCreateSelf()
 {
     m_primitive->FinishCreate(GetGUI()->GetGM());
-    m_primitive->SetDrawableRect(GetBounds());
-    SetBoundsRect(GetBounds());
+    FollowBounds();
 }
 
 void KCGraph::Move(int across, int down)
 {
     cControl_X::Move(across, down);
+    FollowBounds();
+}
+
+void KCGraph::Resize(int width, int height)
+{
+    cControl_X::Resize(width, height);
+    FollowBounds();
+}
+
+void KCGraph::FollowBounds()
+{
     m_primitive->SetDrawableRect(GetBounds());
     SetBoundsRect(GetBounds());
 }

@@ -15,6 +15,7 @@ public:
     kvXML::CXMLElement* WriteToXMLSelf(kvXML::CXMLElement* parent, cALGORITHM*) const override;
     void ReadFromXMLSelf(const kvXML::CXMLElement* element, cALGORITHM* algorithm) override;
     void Move(int across, int down) override;
+    void Resize(int width, int height) override;
     bool DoYouIntersectSelf(const PixelRect&, KCEventData*) const override { return false; }
     void DrawSelf(CGraphicManagerAbs& graphics) override;
     void UpdatePointerSelf(unsigned long) override { RequestGraphicRefresh(); }
@@ -26,6 +27,8 @@ public:
     virtual void EraseBG(CGraphicManagerAbs& graphics) { cControl_X::DrawSelf(graphics); }
 
 private:
+    void FollowBounds();
+
     const sCONTROL_PARAM* m_verticalScale = nullptr;
     std::shared_ptr<KCGraphData> m_primitive;
 };

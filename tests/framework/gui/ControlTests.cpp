@@ -229,6 +229,17 @@ TEST_F(Controls, MarkerEditsBothAxesAndTheCurveFollows)
     EXPECT_EQ(Value(Frequency), 1010);
 }
 
+TEST_F(Controls, ThumbCurveAndMarkersFollowANewSize)
+{
+    Control("Slider").Resize(110, 10);
+    Control("Graph").Resize(200, 100);
+    Idle();
+    EXPECT_EQ(Pixel(65, 75), FrameColour(6, 0));
+    EXPECT_EQ(CentreOf(Control("Marker").GetBounds()), MakePoint(50, 150));
+    EXPECT_EQ(Pixel(150, 150), RGB(0, 255, 228));
+    EXPECT_EQ(Pixel(300, 200), Base);
+}
+
 TEST_F(Controls, MeterShowsLevelAndClippingUntilReset)
 {
     KCParamExtensionMeter& meter = *Param(Level).GetMeter();
