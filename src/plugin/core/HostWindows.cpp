@@ -117,9 +117,7 @@ void CUltoAudioOnIAlg::OnStatusTimer()
 
     // Opened anew, so that an endpoint that has gone reads as the all-zero format.
     m_audioProperties.Reset();
-    m_audioProperties.Update();
-    const EndpointState endpoint = ReadEndpointState();
-    if (!IsSameFormat(endpoint.format, m_shownEndpoint.format) ||
-        endpoint.effectsDisabled != m_shownEndpoint.effectsDisabled)
+    if (!IsSameFormat(m_audioProperties.GetFormat(true), m_shownFormat) ||
+        m_audioProperties.IsSysFxDisabled() != m_effectsDisabled)
         UpdateStatus();
 }

@@ -32,11 +32,6 @@ std::string DescribeUnsupportedFormat(const WAVEFORMATEX& format, bool restrictR
 
 } // namespace
 
-CUltoAudioOnIAlg::EndpointState CUltoAudioOnIAlg::ReadEndpointState()
-{
-    return {m_audioProperties.GetFormat(), m_audioProperties.IsSysFxDisabled()};
-}
-
 void CUltoAudioOnIAlg::UpdateStatus()
 {
     if (m_edition.Has(VariantFlag::Launcher))
@@ -69,9 +64,10 @@ void CUltoAudioOnIAlg::UpdateStatus()
 
 void CUltoAudioOnIAlg::ShowStatusTexts(std::string presetName)
 {
-    m_shownEndpoint = ReadEndpointState();
     m_notSupported = !m_audioProperties.IsFormatSupported(m_statusTooltipText ? MetersFormatClass : EnhancerFormatClass,
                                                           m_edition.HasOption(OPTION_RESTRICT_RATE));
+    m_shownFormat = m_audioProperties.GetFormat();
+    m_effectsDisabled = m_notSupported && m_audioProperties.IsSysFxDisabled();
 
     std::string message;
     bool translated = false;
@@ -79,7 +75,7 @@ void CUltoAudioOnIAlg::ShowStatusTexts(std::string presetName)
         m_statusTooltip.Destroy();
     else if (m_statusTooltipText)
         m_statusTooltip.Create(GetPluginWindow(), true, *m_statusTooltipText);
-    else if (!m_shownEndpoint.effectsDisabled)
+    else if (!m_effectsDisabled)
         message = DescribeUnsupportedFormat(m_audioProperties.GetFormat(true).Format,
                                             m_edition.HasOption(OPTION_RESTRICT_RATE));
     else if (m_edition.IsFull())

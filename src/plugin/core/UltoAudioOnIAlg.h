@@ -58,13 +58,6 @@ public:
     void ResetAllPresets() override;
 
 private:
-    /// What the status depends on, besides the active preset.
-    struct EndpointState
-    {
-        WAVEFORMATEXTENSIBLE format{};
-        bool effectsDisabled = false;
-    };
-
     // UltoAudioOnIAlg.cpp. The parameters are those of the active setup.
     CMyGUI* GetPanel() const { return static_cast<CMyGUI*>(GetGUI()); }
     HMODULE GetResourceModule() const { return GetPluginResContainerRef()->GetModule(); }
@@ -123,7 +116,6 @@ private:
     void ConfirmResetSettings();
 
     // Status.cpp
-    EndpointState ReadEndpointState();
     void UpdateStatus();
     /// Also settles `m_notSupported`.
     void ShowStatusTexts(std::string presetName);
@@ -164,7 +156,9 @@ private:
 
     std::string m_endpointId;
     CAudioProperties m_audioProperties;
-    EndpointState m_shownEndpoint;
+    // The endpoint as the status shows it.
+    WAVEFORMATEXTENSIBLE m_shownFormat{};
+    bool m_effectsDisabled = false;
     bool m_notSupported = false;
     /// What the user set `PARAM_ULTOAUDIO_ACTIVE` to, which shows as off while nothing is supported.
     double m_masterValue = 0;

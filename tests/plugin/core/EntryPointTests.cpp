@@ -3,7 +3,6 @@
 #include "catalog/ParamIds.h"
 #include "framework/presets/PresetsManager.h"
 #include "framework/values/Memory.h"
-#include "support/MessagePump.h"
 
 #include <thread>
 
@@ -62,6 +61,21 @@ TEST_F(EntryPoints, EachEditionGoesFromCreationToDeletion)
 
         EXPECT_EQ(CALL(*plugin, KP_DeleteInstance), KT_OK);
         EXPECT_FALSE(plugin->instance.algorithm || plugin->instance.gui);
+    }
+}
+
+TEST_F(EntryPoints, EachDesignOfTheSkinOpensAndIsPainted)
+{
+    const std::pair<const char*, short> widths[] = {{"YA15", 650}, {"YA16", 650}, {"YA19", 415}, {"YA06", 345},
+                                                    {"YA07", 644}, {"YF01", 614}, {Lite, 0}};
+    for (const auto& [subType, width] : widths)
+    {
+        Plugin plugin(library, subType, library.Module());
+        plugin.Open();
+        PixelRect view;
+        CALL(plugin, KP_GetViewRect, &view);
+        EXPECT_EQ(view.Width(), width) << subType;
+        EXPECT_EQ(CALL(plugin, KP_SetRefresh, view), KT_OK) << subType;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "catalog/Options.h"
 #include "catalog/ParamIds.h"
 #include "control/ControlSupport.h"
-#include "simulator/installer/DefaultPresetSet.h"
 #include "simulator/installer/Installer.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestModule.h"
@@ -185,7 +184,6 @@ TEST_F(Link, TheParentsUserDataNamesTheEndpoint)
         Plugin plugin(library, Advanced);
         // This asks for the status before the endpoint is known.
         plugin.Set(PARAM_ULTOAUDIO_ACTIVE, 1);
-        second.SetFormat(2, 48000);
         plugin.Open(userData);
         EXPECT_EQ(plugin.Value(PARAM_ULTO_BASS_INTENSITY) == 1, isSecond);
         EXPECT_EQ(plugin.Value(PARAM_SYSTEM_VOLUME), isSecond ? 30 : 80);

@@ -45,6 +45,12 @@ protected:
         return levels;
     }
 
+    static void RunFor(Plugin& plugin, DWORD milliseconds)
+    {
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < milliseconds;)
+            plugin.Tick();
+    }
+
     CMeterIPC m_block;
 };
 
@@ -91,11 +97,8 @@ TEST_F(Meters, AClickClearsTheClipAndAStoppedProcessorTheLevel)
     plugin->Notify(PARAM_VU_OUT_L);
     EXPECT_FALSE(right.IsClipped());
 
-    // A whole period of the timer lies between two ticks. Merely falling back, the level would still be above 0.
-    plugin->Tick();
-    Show(*plugin, 1, 1);
-    plugin->Tick();
-    plugin->Tick();
+    // Merely falling back, the level would never reach 0.
+    RunFor(*plugin, 600);
     EXPECT_THAT(Read(*plugin), Each(0));
     EXPECT_EQ(right.GetPeakValue(), 0);
 }
@@ -107,8 +110,7 @@ TEST_F(Meters, FindABlockThatAppearsLater)
     const auto plugin = Open(Advanced, nullptr);
     Read(*plugin);
     ASSERT_TRUE(m_block.Open(0));
-    plugin->Tick();
-    plugin->Tick();
+    RunFor(*plugin, 500);
     Read(*plugin);
     EXPECT_THAT(Show(*plugin, 0.5f, 0.25f), ElementsAre(0.5, 0.25));
 }

@@ -29,12 +29,12 @@ PresetAddress ActiveOf(KORVAFX handle)
 
 } // namespace
 
-Plugin::Plugin(const PluginLibrary& loaded, const char* subType) : library(loaded)
+Plugin::Plugin(const PluginLibrary& loaded, const char* subType, HMODULE resources) : library(loaded)
 {
     const auto refCon = static_cast<long>(Plugins.size());
     Plugins[refCon] = this;
     instance.componentInfo.subType = KCFourCC(subType);
-    instance.resourceReference = ThisModule();
+    instance.resourceReference = resources;
     EXPECT_EQ(CALL(*this, KP_CreateInstance), KT_OK);
     EXPECT_EQ(CALL(*this, KP_InitAlgToHardware, RecordNotification, refCon, 48000), KT_OK);
     EXPECT_EQ(CALL(*this, KP_InitAlg), KT_OK);

@@ -29,7 +29,7 @@ class Plugin
 {
 public:
     /// Creates the instance and sets up its data. It has no GUI yet.
-    Plugin(const PluginLibrary& loaded, const char* subType);
+    Plugin(const PluginLibrary& loaded, const char* subType, HMODULE resources = ThisModule());
     ~Plugin();
 
     void CreateGUI();
