@@ -85,7 +85,9 @@ long CUltoAudioOnIAlg::InitDataSelf()
         WidenBandScales();
         GetParam(PARAM_STEREO_SPAN).SetDisplayFunc(DisplayStereoSpan);
         GetParam(PARAM_VOLUME_DYN_RANGE).SetDisplayFunc(DisplayDynamicRange);
-        presets->LoadFactoryPresetToPlugin(CPublicAlg(this), FullResetName);
+        // Once connected, these start values would overwrite the user's stored preset.
+        if (!m_activated)
+            presets->LoadFactoryPresetToPlugin(CPublicAlg(this), FullResetName);
     }
 
     if (m_edition.Has(VariantFlag::Meters))

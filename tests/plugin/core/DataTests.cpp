@@ -1,5 +1,6 @@
 #include "plugin/core/PluginTest.h"
 
+#include "catalog/ParamIds.h"
 #include "framework/presets/PresetsManager.h"
 
 using namespace testing;
@@ -34,6 +35,14 @@ TEST_F(Data, OnlyTheFullEditionWidensItsBandsAndStartsFromFullReset)
     EXPECT_EQ(lite.Param(PARAM_BAND_6_TYPE).GetNumStates(), 2);
     EXPECT_EQ(lite.Value(PARAM_CENTER_GAIN_LR), 50);
     EXPECT_EQ(lite.Param(PARAM_CENTER_GAIN_LR).GetResetValue(), 50);
+}
+
+TEST_F(Data, SettingThemUpAgainLeavesTheUsersPresetAlone)
+{
+    const auto plugin = Open();
+    plugin->Set(PARAM_ULTO_BASS_INTENSITY, 33);
+    EXPECT_EQ(CALL(*plugin, KP_InitAlgToHardware, nullptr, 0, 44100), KT_OK);
+    EXPECT_EQ(Stored(UAAP_ULTO_BASS_EFFECT), 33);
 }
 
 TEST_F(Data, ValuesAreShownAndTyped)
