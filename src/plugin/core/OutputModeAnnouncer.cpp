@@ -3,6 +3,7 @@
 #include "base/TextConversion.h"
 #include "base/Trace.h"
 #include "catalog/OutputMode.h"
+#include "catalog/OutputModeMessages.h"
 
 namespace
 {
@@ -57,8 +58,7 @@ UINT RegisterOutputModeMessage(ECodecVendorId codecVendor)
     if (codecVendor == ECodecVendorId::Sarvo)
         return 0;
 
-    const char* name =
-        codecVendor == ECodecVendorId::Zef ? "WM_KorvaFX_ZEF_ExternalOutputMode" : "UAExternalOutputMode";
+    const char* name = codecVendor == ECodecVendorId::Zef ? ZefOutputModeMessageName : OutputModeMessageName;
     const UINT message = RegisterWindowMessageA(name);
     if (IsRegisteredMessage(message))
         TRACE(TRACE_CALL, "%s message registration is successful.", name);
