@@ -3,6 +3,7 @@
 #include "catalog/KeyPaths.h"
 #include "catalog/OutputModeMessages.h"
 #include "catalog/ParamIds.h"
+#include "channel/InterProcessComm.h"
 #include "control/ControlSupport.h"
 #include "simulator/audio/SimulatedAudioSystem.h"
 #include "simulator/audio/SimulatedMachine.h"
@@ -13,6 +14,12 @@ namespace
 {
 
 constexpr const char* MessageBoxClass = "#32770";
+
+/// That of music on medium headphones.
+std::string FirstPresetKeyPath()
+{
+    return GetUserPresetsKeyPath(EAPOType::RenderA, 0).value() + "\\Mode 3,1,0";
+}
 
 class Panel : public testing::Test
 {
@@ -135,8 +142,7 @@ TEST_F(Panel, DraggingABandMovesTheCurveAndReachesTheProcessorAndTheRegistry)
 
     EXPECT_TRUE(host->ShowsStoredSettings());
     EXPECT_NEAR(CentreOf(host->PlaceOf("Band1Marker")).y, marker.y - distance, 1);
-    const std::string presetKey = GetUserPresetsKeyPath(EAPOType::RenderA, 0).value() + "\\Mode 3,1,0";
-    for (const std::string& key : {std::string(MainGeneralKeyPath), presetKey})
+    for (const std::string& key : {std::string(MainGeneralKeyPath), FirstPresetKeyPath()})
         EXPECT_EQ(RegKey::Open(HKEY_LOCAL_MACHINE, key, KEY_READ).ReadDouble("Param47"), host->ProcessorValue(47))
             << key;
 }
@@ -231,6 +237,17 @@ TEST_F(Panel, ResetRestoresThisModeAndSettingsAsksBeforeItRestoresAll)
     EXPECT_EQ(moviesTreble(), defaultMoviesTreble);
 }
 
+TEST_F(Panel, ClosesWhileItAsksWithoutTakingThatForAYes)
+{
+    Enter("BassIntensity", UAAP_ULTO_BASS_EFFECT, 17);
+    host->Click("Settings");
+    ASSERT_TRUE(Eventually([&] { return host->FindVisibleWindow(MessageBoxClass) != nullptr; }));
+
+    PostMessageA(host->Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(host->WaitForExit(), EXIT_SUCCESS);
+    EXPECT_EQ(PresetValue(client.get(), UAAP_ULTO_BASS_EFFECT, MODE_ACTIVE, MODE_ACTIVE), 17);
+}
+
 TEST_F(Panel, ShowsWhatOthersChange)
 {
     const KORVAFX other = client.get();
@@ -239,10 +256,15 @@ TEST_F(Panel, ShowsWhatOthersChange)
         PostMessageA(HWND_BROADCAST, RegisterWindowMessageA(OutputModeMessageName), OUTPUT_INTERNAL_SPEAKERS, 0);
         Eventually([&] { return ActiveAddress(other).first == OUTPUT_INTERNAL_SPEAKERS; });
     };
+    const auto changeAsExternalModule = [] {
+        RegKey::Open(HKEY_LOCAL_MACHINE, FirstPresetKeyPath(), KEY_WRITE).WriteDouble("Param7", 99);
+        SetEvent(CInterProcessComm::CreateGlobalEvent("ParameterChangeNotification11").get());
+    };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"BassIntensity",
          [&] { KorvaFX_Preset_SetParameter(other, UAAP_ULTO_BASS_EFFECT, 5, MODE_ACTIVE, MODE_ACTIVE); }},
         {"Curve", [&] { KorvaFX_Preset_SetParameter(other, UAAP_PEQ2_BAND7_GAIN, -12, MODE_ACTIVE, MODE_ACTIVE); }},
+        {"TrebleIntensity", changeAsExternalModule},
         {"ModeSpeech", [&] { KorvaFX_Preset_SetActive(other, MODE_ACTIVE, SOUND_SPEECH); }},
         {"OutputInternalSpeakers", unplugHeadphones},
         {"SystemVolume", [] { SimulatedSpeakers().SetVolume(0.3f); }},
