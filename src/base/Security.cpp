@@ -7,22 +7,27 @@
 namespace
 {
 
-LocalMemory<void> BuildDescriptor()
+// Not statics of the function: the runtime that would guard those keeps a TLS index and handles for ever once used,
+// even after the library has been unloaded.
+INIT_ONCE BuiltOnce = INIT_ONCE_STATIC_INIT;
+LocalMemory<void> Descriptor;
+SECURITY_ATTRIBUTES Attributes{sizeof Attributes, nullptr, FALSE};
+
+BOOL CALLBACK BuildDescriptor(INIT_ONCE*, void*, void**)
 {
     // Protected, so that a parent key adds no account; inheritable, so that subkeys made with default security stay
     // readable for the audio engine.
     constexpr const char* Rights = "D:P(A;CI;GA;;;SY)(A;CI;GA;;;BA)(A;CI;GA;;;LS)(A;CI;GA;;;IU)";
 
-    LocalMemory<void> descriptor;
-    ConvertStringSecurityDescriptorToSecurityDescriptorA(Rights, SDDL_REVISION_1, Out(descriptor), nullptr);
-    return descriptor;
+    ConvertStringSecurityDescriptorToSecurityDescriptorA(Rights, SDDL_REVISION_1, Out(Descriptor), nullptr);
+    Attributes.lpSecurityDescriptor = Descriptor.get();
+    return TRUE;
 }
 
 } // namespace
 
 SECURITY_ATTRIBUTES* SharedSecurityAttributes()
 {
-    static const LocalMemory<void> descriptor = BuildDescriptor();
-    static SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor.get(), FALSE};
-    return descriptor ? &attributes : nullptr;
+    InitOnceExecuteOnce(&BuiltOnce, BuildDescriptor, nullptr, nullptr);
+    return Descriptor ? &Attributes : nullptr;
 }

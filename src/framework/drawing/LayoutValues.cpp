@@ -6,6 +6,13 @@
 
 #include <charconv>
 
+namespace
+{
+
+const std::list<kvXML::CXMLElement> NoElements;
+
+} // namespace
+
 std::string_view ReadText(const kvXML::CXMLElement& element, std::string_view attribute)
 {
     return element.GetAttrib(attribute).value_or("");
@@ -65,9 +72,8 @@ const kvXML::CXMLElement& RequireChild(const kvXML::CXMLElement& element, std::s
 
 const std::list<kvXML::CXMLElement>& ReadList(const kvXML::CXMLElement& element, std::string_view name)
 {
-    static const std::list<kvXML::CXMLElement> none;
     const kvXML::CXMLElement* list = element.FindChild(name);
-    return list ? list->GetChildren() : none;
+    return list ? list->GetChildren() : NoElements;
 }
 
 void WriteColour(kvXML::CXMLElement& element, std::string_view attribute, const KCRGBAColor& colour)
