@@ -1,5 +1,7 @@
 #include "framework/drawing/Image.h"
 
+#include "base/DebuggerOutput.h"
+#include "base/Text.h"
 #include "framework/drawing/GraphicManager.h"
 #include "framework/drawing/LayoutValues.h"
 #include "framework/drawing/Png.h"
@@ -9,7 +11,12 @@
 const Surface& ImageData::GetPixels()
 {
     if (!m_pixels)
-        m_pixels = m_decoder->Decode(m_file).value_or(Surface());
+        m_pixels = m_decoder->Decode(m_file);
+    if (!m_pixels)
+    {
+        WriteDebuggerOutput(Format("A picture of %d x %d could not be decoded\n", GetSize().h, GetSize().v).c_str());
+        m_pixels.emplace();
+    }
     return *m_pixels;
 }
 

@@ -3,7 +3,10 @@
 #include "framework/graphs/Primitives.h"
 #include "framework/gui/NativeOptions.h"
 #include "framework/gui/TestPanel.h"
+#include "support/DebugOutputCapture.h"
 #include "support/MessagePump.h"
+
+#include <gmock/gmock.h>
 
 TEST(Toolkit, DamagedPngGivesNoPicture)
 {
@@ -14,6 +17,12 @@ TEST(Toolkit, DamagedPngGivesNoPicture)
     EXPECT_FALSE(DecodePng(file.first(50)));
     EXPECT_FALSE(DecodePng(file.first(20)));
     EXPECT_FALSE(DecodePng(file.subspan(1)));
+
+    const PngDecoder decoder;
+    ImageData image(MakePoint(40, 40), file.first(50), decoder);
+    DebugOutputCapture output;
+    EXPECT_TRUE(image.GetPixels().Bounds().IsEmpty());
+    EXPECT_THAT(output.Take(), testing::Contains(testing::HasSubstr("40 x 40")));
 }
 
 TEST(Toolkit, CopiedEventLosesItsMessageAndAnAssignedOneKeepsIt)
