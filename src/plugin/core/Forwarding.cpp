@@ -89,6 +89,8 @@ void CUltoAudioOnIAlg::ApplyPanelEffect(uint32_t param)
         break;
     case PARAM_SYSTEM_VOLUME:
         m_systemVolume.SetVolume(ToPercent(value, 0));
+        // Our own change is not reported back, and a balance set within the old range would bring the old volume back.
+        ShowSystemBalance();
         break;
     case PARAM_ALWAYS_ON_TOP:
         SetWindowPos(GetTopLevelWindow(), value == 0 ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0,

@@ -99,14 +99,18 @@ void CUltoAudioOnIAlg::OnVolumeChanged()
     const double volume = m_notSupported ? FullVolume : m_systemVolume.GetVolume();
     if (volume != GetParamRealWorld(PARAM_SYSTEM_VOLUME))
         ShowValue(PARAM_SYSTEM_VOLUME, volume);
+    ShowSystemBalance();
+}
 
-    if (m_edition.Has(VariantFlag::MasterAndBalance))
-    {
-        const ChannelLevels levels = ReadChannelLevels();
-        m_balance.Follow(levels);
-        GetParam(PARAM_BALANCE).SetScaleLin(-m_balance.GetRange(), m_balance.GetRange(), 1);
-        ShowValue(PARAM_BALANCE, levels.Balance());
-    }
+void CUltoAudioOnIAlg::ShowSystemBalance()
+{
+    if (!m_edition.Has(VariantFlag::MasterAndBalance))
+        return;
+
+    const ChannelLevels levels = ReadChannelLevels();
+    m_balance.Follow(levels);
+    GetParam(PARAM_BALANCE).SetScaleLin(-m_balance.GetRange(), m_balance.GetRange(), 1);
+    ShowValue(PARAM_BALANCE, levels.Balance());
 }
 
 ChannelLevels CUltoAudioOnIAlg::ReadChannelLevels() const

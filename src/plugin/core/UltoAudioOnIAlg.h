@@ -128,6 +128,7 @@ private:
     void ResetMeterPeaks();
     double ReadMeter(const KCMeterManager::sMeter& record, bool reset);
     ChannelLevels ReadChannelLevels() const;
+    void ShowSystemBalance();
     void SetSystemBalance(int balance);
 
     /// First, so that it is left after every COM object has been released.

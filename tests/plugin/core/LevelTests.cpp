@@ -143,6 +143,14 @@ TEST_F(Volume, TheSlidersSetTheSystemsVolumeAndBalance)
     EXPECT_EQ(ChannelPercents(), std::pair(35L, 35L));
 }
 
+TEST_F(Volume, TheBalanceKeepsToTheVolumeThatThePanelHasJustSet)
+{
+    const auto plugin = Open();
+    plugin->Set(PARAM_SYSTEM_VOLUME, 30);
+    plugin->Set(PARAM_BALANCE, 10);
+    EXPECT_EQ(ChannelPercents(), std::pair(20L, 30L));
+}
+
 TEST_F(Volume, AHeldSliderDoesNotFollowTheSystem)
 {
     const auto plugin = Open();
