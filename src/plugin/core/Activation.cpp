@@ -42,6 +42,13 @@ std::string ReadEndpointID(HWND window, const CEndpointIDStringList& endpoints)
     return text.find_first_of("0123456789") == 0 ? endpoints.GetEndpointID(LeadingInt(text)) : std::string();
 }
 
+/// Since Vista it is the user-interface language that selects a string table, and no longer the locale.
+void SetThreadLanguage(LCID locale)
+{
+    if (SetThreadLocale(locale))
+        SetThreadUILanguage(LANGIDFROMLCID(locale));
+}
+
 /// The layouts are drawn from left to right in every language.
 void RemoveMirroring(HWND window)
 {
@@ -78,7 +85,7 @@ void CUltoAudioOnIAlg::InitOnFirstActivation()
     if (m_edition.IsForOem(EOemId::Cymel))
     {
         if (m_edition.GetLanguage() != 0)
-            SetThreadLocale(m_edition.GetLanguage());
+            SetThreadLanguage(m_edition.GetLanguage());
         m_labels.LocalizeEditionLabels();
     }
     if (m_edition.Has(VariantFlag::MetersPanel))

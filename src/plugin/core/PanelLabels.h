@@ -22,7 +22,8 @@ public:
 
     /// The labels of the Cymel editions.
     void LocalizeEditionLabels();
-    /// The labels of the full edition. It leaves the thread's user-interface language at English.
+    /// The labels of the full edition. It first sets the thread's user-interface language to English, for good: on
+    /// Windows that decides their language, while Wine goes by the thread's locale.
     void LoadPanelLabels();
 
     /// Replaces each of the parameter's label windows with one that shows this text.

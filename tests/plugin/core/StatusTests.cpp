@@ -199,6 +199,7 @@ TEST_F(Labels, ComeFromTheStringTableInTheVariantsStyle)
     span.TranslateController(2, text);
     EXPECT_EQ(text, "WIDE");
 
+    // Under Wine only: on Windows the full edition's choice of English would win.
     SetThreadLocale(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
     EXPECT_EQ(Open()->Label(PARAM_OUTPUT_MODE_SIZE_SMALL), L"KLEIN");
 }
