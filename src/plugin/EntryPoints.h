@@ -13,6 +13,9 @@
 // all on one thread, which pumps messages. Each answers a status of framework/values/Errors.h. A call out of that order
 // does no harm: without a plug-in object it answers KT_INSTANCE_NOT_CREATED, and where it needs a GUI and has none,
 // KT_GUI_NOT_READY. A null pointer or a number out of range changes nothing, and answers KT_BAD_ARGUMENT.
+//
+// The plug-in calls the host back, and runs a message box, from inside these functions. The host may call others
+// meanwhile, but must put off KP_CreateGUI and KP_DeleteInstance until the outer call has returned.
 
 #include "framework/engine/PluginInstance.h"
 #include "framework/values/Errors.h"

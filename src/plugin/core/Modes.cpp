@@ -45,7 +45,7 @@ void CUltoAudioOnIAlg::ReadActivePresetType(PresetAddress address)
 void CUltoAudioOnIAlg::BuildSoundModeMap()
 {
     m_soundModes.Fill(m_edition.IsGameSeries() ? CSoundModeMap::Kind::GameSeries : CSoundModeMap::Kind::Standard);
-    for (int32_t sound = 0; sound < m_processor.GetPresetCount(OUTPUT_INTERNAL_SPEAKERS); ++sound)
+    for (int32_t sound = 0; sound < m_processor.GetPresetCount(OUTPUT_INTERNAL_SPEAKERS).value_or(0); ++sound)
         m_soundModes.RegisterPreset(sound, m_processor.GetPresetName({OUTPUT_INTERNAL_SPEAKERS, sound}));
 }
 
