@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace
 {
@@ -76,8 +77,9 @@ bool CUltoAudioRegistryPreset::SetParam(uint32_t id, double value)
 
 std::optional<double> CUltoAudioRegistryPreset::GetParam(uint32_t id) const
 {
-    const std::optional<double> stored = GetDouble(ParamName(id).c_str());
-    return stored || !m_pDefault ? stored : m_pDefault->GetParam(id);
+    if (const std::optional<double> stored = GetDouble(ParamName(id).c_str()); stored && std::isfinite(*stored))
+        return stored;
+    return m_pDefault ? m_pDefault->GetParam(id) : std::nullopt;
 }
 
 ParamValues CUltoAudioRegistryPreset::GetAllParams() const
@@ -98,7 +100,7 @@ ParamValues CUltoAudioRegistryPreset::GetAllParams() const
             return values;
 
         const std::optional<uint32_t> id = ParamIDOfName({name, length});
-        if (id && size == sizeof value)
+        if (id && size == sizeof value && std::isfinite(value))
             values[*id] = value;
     }
 }

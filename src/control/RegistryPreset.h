@@ -31,7 +31,7 @@ public:
     bool DeleteAll();
 
     bool SetParam(uint32_t id, double value);
-    /// A stored value that has not the size of a double counts as absent.
+    /// A stored value that has not the size of a double, or is no finite number, counts as absent.
     std::optional<double> GetParam(uint32_t id) const;
     /// Everything that `GetParam` would answer, at one registry call for each value that the key holds.
     ParamValues GetAllParams() const;

@@ -49,6 +49,8 @@ TEST_F(RegistryPreset, ReadsTheSameOneByOneAndAllAtOnceWhateverTheKeyHolds)
     key.WriteBytes("Param9", Bytes(9, 3));
     key.WriteDouble("Param10", 4);
     key.WriteBytes("Param11", {});
+    key.WriteDouble("Param16", NAN);
+    key.WriteDouble("Param17", INFINITY);
     for (const char* name : {"Param012", "Param13x", "Param", "", "Param4294967310", "Chunk15"})
         key.WriteDouble(name, 5);
     key.WriteDouble(std::string(300, 'A').c_str(), 5);

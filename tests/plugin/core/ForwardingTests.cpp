@@ -136,19 +136,19 @@ TEST_F(Forwarding, TheSwitchesMakeThePresetsTypeAndSurviveAModeSwitch)
     }
 }
 
-TEST_F(Forwarding, ABandWithoutANumberAddsNothingToTheCurve)
+TEST_F(Forwarding, ABandWithoutAWidthAddsNothingToTheCurve)
 {
     const auto plugin = Open();
     const double sound = plugin->Curve(1024);
-    const double gain = Stored(UAAP_PEQ2_BAND6_GAIN).value();
+    const double q = Stored(UAAP_PEQ2_BAND6_Q).value();
     const auto store = [&](double value) {
-        KorvaFX_Preset_SetParameter(client.get(), UAAP_PEQ2_BAND6_GAIN, value, MODE_ACTIVE, MODE_ACTIVE);
+        KorvaFX_Preset_SetParameter(client.get(), UAAP_PEQ2_BAND6_Q, value, MODE_ACTIVE, MODE_ACTIVE);
         plugin->Notify(PARAM_PARAMETER_CHANGE_NOTIFICATION);
         return plugin->Curve(1024);
     };
 
-    EXPECT_NEAR(store(NAN), sound - gain, 0.2);
-    EXPECT_EQ(store(gain), sound);
+    EXPECT_NEAR(store(0), sound - Stored(UAAP_PEQ2_BAND6_GAIN).value(), 0.2);
+    EXPECT_EQ(store(q), sound);
 }
 
 TEST_F(Forwarding, ALiteEditionKeepsItsBandsApartAndSendsNothing)
