@@ -2,29 +2,12 @@
 #include "framework/values/Errors.h"
 #include "plugin/EntryPoints.h"
 #include "support/RegistrySandbox.h"
+#include "support/ResourceCounts.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace
 {
-
-size_t AllocatedBytes()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-    GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-
-    size_t total = 0;
-    for (const HANDLE heap : heaps)
-    {
-        HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-            total += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
-        HeapUnlock(heap);
-    }
-    return total;
-}
 
 /// A process has about a thousand.
 DWORD FirstFreeTlsIndex()
@@ -64,11 +47,11 @@ TEST(Unloading, BothLibrariesGiveBackWhatTheirRuntimesTook)
 
     constexpr size_t Rounds = 10;
     constexpr size_t MostBytesPerRound = 8 * 1024;
-    const size_t bytes = AllocatedBytes();
+    const size_t bytes = CountHeapBytes();
     const DWORD tlsIndex = FirstFreeTlsIndex();
     for (size_t round = 0; round < Rounds; ++round)
         LoadBuildAPanelAndUnload();
-    EXPECT_LT(AllocatedBytes(), bytes + Rounds * MostBytesPerRound);
+    EXPECT_LT(CountHeapBytes(), bytes + Rounds * MostBytesPerRound);
     EXPECT_EQ(FirstFreeTlsIndex(), tlsIndex);
 }
 
