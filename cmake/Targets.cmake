@@ -5,6 +5,9 @@ target_compile_options(project_settings INTERFACE
     "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wnon-virtual-dtor>")
 if(WIN32)
     target_compile_definitions(project_settings INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
+    # Wine maps a section only if it starts on a page of the file. Otherwise it reads all of it, down to the pictures
+    # of the variants that are not shown.
+    target_link_options(project_settings INTERFACE LINKER:--file-alignment,4096)
 endif()
 
 # ulto_add_library(<name> [SOURCES ...] [LIBRARIES ...] [WINDOWS_SOURCES ...] [WINDOWS_LIBRARIES ...])
