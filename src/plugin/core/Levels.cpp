@@ -54,17 +54,27 @@ void CUltoAudioOnIAlg::ReadMeters(std::span<const KCMeterManager::sMeter> meters
 {
     if (m_meterBlock.IsOpen() && IsPanelVisible())
     {
-        // The processor measures before the system's volume is applied.
-        const double gain =
-            m_notSupported || m_systemVolume.GetMute() ? 0 : dbToGain(m_systemVolume.GetMasterLevelDB());
+        // Asking for the volume is the dearest part of an idle call, and silence is the same at any.
+        std::optional<double> gain;
         for (const KCMeterManager::sMeter& record : meters)
-            record.meter->SetValueFromProcess(std::min(ReadMeter(record, reset || m_notSupported) * gain, 1.0));
+        {
+            const double level = ReadMeter(record, reset || m_notSupported);
+            if (level > 0 && !gain)
+                gain = ReadOutputGain();
+            record.meter->SetValueFromProcess(std::min(level * gain.value_or(0), 1.0));
+        }
     }
     else if (m_meterBlockUnavailable && GetTickCount() - m_lastReopenAttempt >= ReopenIntervalMs)
     {
         m_lastReopenAttempt = GetTickCount();
         m_meterBlockUnavailable = !OpenMeterBlock();
     }
+}
+
+double CUltoAudioOnIAlg::ReadOutputGain() const
+{
+    // The processor measures before the system's volume is applied.
+    return m_notSupported || m_systemVolume.GetMute() ? 0 : dbToGain(m_systemVolume.GetMasterLevelDB());
 }
 
 double CUltoAudioOnIAlg::ReadMeter(const KCMeterManager::sMeter& record, bool reset)

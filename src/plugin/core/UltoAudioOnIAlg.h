@@ -126,6 +126,7 @@ private:
     // Levels.cpp
     bool OpenMeterBlock();
     void ResetMeterPeaks();
+    double ReadOutputGain() const;
     double ReadMeter(const KCMeterManager::sMeter& record, bool reset);
     ChannelLevels ReadChannelLevels() const;
     void ShowSystemBalance();
