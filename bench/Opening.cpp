@@ -7,7 +7,7 @@
 namespace
 {
 
-constexpr int Processes = 15;
+constexpr int Processes = 11;
 constexpr double TimeTarget = 10'000;
 constexpr double MegabytesTarget = 40;
 constexpr double BytesPerMegabyte = 1e6;
