@@ -10,6 +10,7 @@
 namespace
 {
 
+constexpr DWORD IdleIntervalMs = 30;
 /// Long enough for the plug-in's status timer to run out several times.
 constexpr int IdleCalls = 120;
 /// For the panel to finish with what came before.
@@ -36,41 +37,27 @@ struct IdleActivity
     std::vector<Seconds> callTimes;
 };
 
-/// The host's window, which notes what happens when its idle timer runs out.
-class WatchedFrame : public PanelFrame
+/// Calls the panel at the host's pace, and runs the message loop in between.
+IdleActivity RunIdle(PanelFrame& frame, int calls)
 {
-public:
-    using PanelFrame::PanelFrame;
-
-    IdleActivity Watch()
+    IdleActivity activity;
+    const int drawingsBefore = Drawings;
+    for (int call = 0; call < calls; ++call)
     {
-        Run(SettlingCalls);
-        Run(IdleCalls);
-        return m_activity;
+        PumpUntil([] { return false; }, IdleIntervalMs);
+        const int allocationsBefore = Allocations;
+        activity.callTimes.push_back(Time([&] { frame.Idle(); }));
+        activity.allocations += Allocations - allocationsBefore;
     }
+    activity.drawings = Drawings - drawingsBefore;
+    return activity;
+}
 
-    LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != WM_TIMER)
-            return PanelFrame::WindowProc(window, message, wParam, lParam);
-
-        const int before = Allocations;
-        m_activity.callTimes.push_back(Time([this] { Idle(); }));
-        m_activity.allocations += Allocations - before;
-        return 0;
-    }
-
-private:
-    void Run(int calls)
-    {
-        m_activity = {};
-        const int before = Drawings;
-        Require(PumpUntil([&] { return std::ssize(m_activity.callTimes) >= calls; }), "The idle timer has stopped");
-        m_activity.drawings = Drawings - before;
-    }
-
-    IdleActivity m_activity;
-};
+IdleActivity Watch(PanelFrame& frame)
+{
+    RunIdle(frame, SettlingCalls);
+    return RunIdle(frame, IdleCalls);
+}
 
 Row Describe(const char* situation, const IdleActivity& activity)
 {
@@ -96,18 +83,19 @@ void MeasureIdleCalls()
     CountDrawingsAndAllocations(library.Module());
     CountDrawingsAndAllocations(GetModuleHandleA("KorvaGUILib64.dll"));
 
-    WatchedFrame frame(library, PanelChoice::Advanced(USER_DEFAULT_SCREEN_DPI));
+    PanelFrame frame(library, PanelChoice::Advanced(USER_DEFAULT_SCREEN_DPI));
     const ChangeWatcher watcher(frame);
-    frame.Show(SW_SHOWNOACTIVATE);
+    // Shown in this way, the frame makes no idle calls of its own.
+    ShowWindow(frame.Handle(), SW_SHOWNOACTIVATE);
+    RunIdle(frame, 1);
     Require(Drawings > 0 && Allocations > 0, "The counters missed the opening of the panel");
-    PrintJudged("nothing changing", frame.Watch());
+    PrintJudged("nothing changing", Watch(frame));
 
     machine.simulator.SetMetersMoving(true);
-    const IdleActivity playing = frame.Watch();
+    const IdleActivity playing = Watch(frame);
     Require(playing.drawings > 0, "The meters did not move");
     PrintRow(Describe("sound playing", playing));
 
-    // Hidden in this way, the frame keeps its timer, as a less thoughtful host would.
     ShowWindow(frame.Handle(), SW_HIDE);
-    PrintJudged("sound playing, window hidden", frame.Watch());
+    PrintJudged("sound playing, window hidden", Watch(frame));
 }

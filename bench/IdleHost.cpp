@@ -80,6 +80,8 @@ void PrintJudged(const char* situation, double percent)
 
 void MeasureIdleHost()
 {
+    // A pointer that rests on a window has the system watch for its leaving.
+    SetCursorPos(0, 0);
     const ChildProcess host("UltoAudioHost.exe", {"--simulate", "--dpi", std::to_string(USER_DEFAULT_SCREEN_DPI)});
     const HWND window = AwaitWindow(host);
     const SimulatorLink simulator(SimulatorProcess::LinkName(GetProcessId(host.Get()), 1));

@@ -1,5 +1,7 @@
 #include "host/PanelFrame.h"
 
+#include "base/Boundary.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -10,7 +12,6 @@ namespace
 /// The system menu and the minimise box do not show, but the taskbar and Alt+F4 go by them.
 constexpr DWORD FrameStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-constexpr UINT_PTR IdleTimer = 1;
 constexpr UINT IdleIntervalMs = 30;
 
 RECT WorkAreaOf(HWND window)
@@ -19,6 +20,12 @@ RECT WorkAreaOf(HWND window)
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     return monitor.rcWork;
+}
+
+/// The plug-in subclasses the window, and passing a message through that can cost more than the idle call itself.
+void CALLBACK OnIdleTimer(HWND, UINT, UINT_PTR frame, DWORD)
+{
+    CatchAll([frame] { reinterpret_cast<PanelFrame*>(frame)->Idle(); });
 }
 
 } // namespace
@@ -60,10 +67,6 @@ LRESULT PanelFrame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 {
     switch (message)
     {
-    case WM_TIMER:
-        Idle();
-        return 0;
-
     case WM_SIZE:
         UpdateIdleTimer();
         // The panel could not take the focus if this window got it while it was minimised.
@@ -130,8 +133,9 @@ void PanelFrame::Place(POINT origin)
 
 void PanelFrame::UpdateIdleTimer()
 {
+    const auto timer = reinterpret_cast<UINT_PTR>(this);
     if (IsWindowVisible(Handle()) && !IsIconic(Handle()))
-        SetTimer(Handle(), IdleTimer, IdleIntervalMs, nullptr);
+        SetTimer(Handle(), timer, IdleIntervalMs, OnIdleTimer);
     else
-        KillTimer(Handle(), IdleTimer);
+        KillTimer(Handle(), timer);
 }
