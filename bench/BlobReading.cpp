@@ -31,7 +31,8 @@ class Blob
 {
 public:
     explicit Blob(int presetCount)
-        : m_presets(MakeFullPresets(presetCount)), m_bytes(m_presets.WriteBPAUBlob().value()), m_warmCopy(m_bytes)
+        : m_presets(MakeFullPresets(presetCount)), m_bytes(m_presets.WriteBPAUBlob().value()),
+          m_warmCopy(m_bytes.size())
     {
     }
 
@@ -53,10 +54,12 @@ public:
         return time;
     }
 
+    /// The first copy brings both buffers into the processor's caches.
     Seconds TimeCopyToWarmMemory()
     {
-        std::ranges::fill(m_warmCopy, 0);
-        const Seconds time = Time([&] { std::ranges::copy(m_bytes, m_warmCopy.begin()); });
+        constexpr int Copies = 5;
+        const auto copy = [&] { std::ranges::copy(m_bytes, m_warmCopy.begin()); };
+        const Seconds time = MediansInTurn(Copies, [&] { return Time(copy); }).front();
         Require(m_warmCopy == m_bytes, "The copy differs");
         return time;
     }
@@ -81,6 +84,6 @@ void MeasureBlobReading()
 
     PrintTime(Format("reading a sectioned blob of %d full presets (%.1f MB)", PresetCount, blob.Megabytes()), time,
               {"copying its bytes into new memory", newCopy}, CopyTarget);
-    PrintTime("the same reading", time, {"copying its bytes into a buffer in the cache", warmCopy}, std::nullopt);
+    PrintTime("the same reading", time, {"copying its bytes into a warm buffer", warmCopy}, std::nullopt);
     PrintTime("reading twice the presets", doubledTime, {"the reading above", time}, DoublingTarget);
 }

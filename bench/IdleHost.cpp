@@ -12,25 +12,23 @@ namespace
 {
 
 /// Processor time is counted in steps of 10 ms or more.
-constexpr DWORD WatchMs = 10'000;
+constexpr DWORD WatchMs = 20'000;
 /// For the meters to fall back and let go of their peaks.
-constexpr DWORD SettlingMs = 5'000;
+constexpr DWORD SettlingMs = 3'000;
 constexpr DWORD PollMs = 50;
 constexpr double PercentTarget = 1;
 
-Seconds ToSeconds(FILETIME time)
-{
-    return std::chrono::duration<uint64_t, std::ratio<1, 10'000'000>>(std::bit_cast<uint64_t>(time));
-}
+/// The unit of a `FILETIME`.
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 
 /// Thread by thread, because Wine's `GetProcessTimes` answers for the caller whichever process it is asked about.
-Seconds ProcessorTimeOf(DWORD processId)
+Ticks ProcessorTimeOf(DWORD processId)
 {
     const KernelHandle threads = OwnFile(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
 
-    Seconds total{};
+    Ticks total{};
     for (bool more = Thread32First(threads.get(), &entry); more; more = Thread32Next(threads.get(), &entry))
     {
         if (entry.th32OwnerProcessID != processId)
@@ -38,9 +36,9 @@ Seconds ProcessorTimeOf(DWORD processId)
         const KernelHandle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
         FILETIME creation, exit, kernel, user;
         if (GetThreadTimes(thread.get(), &creation, &exit, &kernel, &user))
-            total += ToSeconds(kernel) + ToSeconds(user);
+            total += Ticks(std::bit_cast<int64_t>(kernel) + std::bit_cast<int64_t>(user));
     }
-    Require(total > Seconds::zero(), "The host's processor time could not be read");
+    Require(total > Ticks::zero(), "The host's processor time could not be read");
     return total;
 }
 
@@ -58,14 +56,14 @@ double PercentOfCore(const ChildProcess& host)
     leaveAlone(SettlingMs);
 
     const DWORD processId = GetProcessId(host.Get());
-    const Seconds before = ProcessorTimeOf(processId);
-    const Seconds elapsed = Time([&] { leaveAlone(WatchMs); });
-    return 100 * (ProcessorTimeOf(processId) - before) / elapsed;
+    const Ticks before = ProcessorTimeOf(processId);
+    leaveAlone(WatchMs);
+    return 100.0 * (ProcessorTimeOf(processId) - before) / std::chrono::milliseconds(WatchMs);
 }
 
 Row Describe(const char* situation, double percent)
 {
-    return {Format("`UltoAudioHost.exe` left alone, %s", situation), Format("%.1f%% of a core", percent)};
+    return {Format("`UltoAudioHost.exe` left alone, %s", situation), Format("%.2f%% of a core", percent)};
 }
 
 void PrintJudged(const char* situation, double percent)
