@@ -64,6 +64,7 @@ public:
 
     bool Preset_SetParameter(uint32_t id, double value, int32_t output, int32_t sound) override;
     bool Preset_GetParameter(uint32_t id, double* value, int32_t output, int32_t sound) override;
+    ParamValues ReadPreset(PresetAddress address);
     bool Preset_SetType(int32_t output, int32_t sound, uint32_t type) override;
     bool Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t bits, uint32_t mask) override;
     bool Preset_GetType(int32_t output, int32_t sound, uint32_t* type) override;
@@ -140,6 +141,8 @@ private:
     // UserPresets.cpp
     /// Null for an address without a key. The key lasts until `ReleasePresetKeys`.
     CUltoAudioRegistryPreset* OpenPresetKey(PresetAddress address, bool create = false);
+    /// A negative mode stands for the one that is active now.
+    CUltoAudioRegistryPreset* OpenPresetKeyOrActive(PresetAddress address);
     void ReleasePresetKeys() { m_modeKeys.clear(); }
     /// Nothing for a key that has no type yet.
     static std::optional<uint32_t> ReadType(const CUltoAudioRegistryPreset& modeKey);

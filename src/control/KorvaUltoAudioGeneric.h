@@ -8,6 +8,7 @@
 #include "base/Bytes.h"
 #include "base/Handles.h"
 #include "channel/KorvaFXCallbacks.h"
+#include "control/ParamValues.h"
 #include "presets/Modes.h"
 
 #include <cstdint>
@@ -150,6 +151,8 @@ bool KorvaFX_Preset_SetParameter(KORVAFX handle, uint32_t id, double value, int3
 /// The user's value, else the default. Sub-presets play no part.
 bool KorvaFX_Preset_GetParameter(KORVAFX handle, uint32_t id, double* value, int32_t output, int32_t sound);
 bool KorvaFX_Preset_GetDefaultParameter(KORVAFX handle, uint32_t id, double* value, int32_t output, int32_t sound);
+/// All that `KorvaFX_Preset_GetParameter` would find, for one registry call per value that the user has changed.
+ParamValues ReadWholePreset(KORVAFX handle, PresetAddress address);
 
 /// These store a flat or a sectioned blob of default presets, and discard the user's changes to every preset.
 bool KorvaFX_Preset_SaveDefault(KORVAFX handle, const char* file);

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "base/RegKey.h"
+#include "control/ParamValues.h"
 #include "presets/Preset.h"
-
-#include <map>
-
-/// Values by parameter id, in ascending order.
-using ParamValues = std::map<uint32_t, double>;
 
 /// A preset that lives in one key below HKEY_LOCAL_MACHINE, as the values "Param<id>" and "Chunk<id>". What the key
 /// lacks, the default preset answers. Without an open key every write fails and only the default preset is read.

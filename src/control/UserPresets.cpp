@@ -24,6 +24,13 @@ CUltoAudioRegistryPreset* CKorvaFXImpl::OpenPresetKey(PresetAddress address, boo
     return &m_modeKeys.emplace(address, std::move(key)).first->second;
 }
 
+CUltoAudioRegistryPreset* CKorvaFXImpl::OpenPresetKeyOrActive(PresetAddress address)
+{
+    if (!address.IsValid())
+        ReadActiveModes();
+    return OpenPresetKey(ResolveNegative(address.output, address.sound));
+}
+
 std::optional<uint32_t> CKorvaFXImpl::ReadType(const CUltoAudioRegistryPreset& modeKey)
 {
     return modeKey.GetDword(TypeName);
@@ -55,10 +62,20 @@ bool CKorvaFXImpl::Preset_SetParameter(uint32_t id, double value, int32_t output
 
 bool CKorvaFXImpl::Preset_GetParameter(uint32_t id, double* value, int32_t output, int32_t sound)
 {
-    if (!PresetAddress{output, sound}.IsValid())
-        ReadActiveModes();
-    const CUltoAudioRegistryPreset* key = OpenPresetKey(ResolveNegative(output, sound));
+    const CUltoAudioRegistryPreset* key = OpenPresetKeyOrActive({output, sound});
     return key && Deliver(key->GetParam(id), value);
+}
+
+ParamValues CKorvaFXImpl::ReadPreset(PresetAddress address)
+{
+    const CUltoAudioRegistryPreset* key = OpenPresetKeyOrActive(address);
+    return key ? key->GetAllParams() : ParamValues{};
+}
+
+ParamValues ReadWholePreset(KORVAFX handle, PresetAddress address)
+{
+    auto* instance = dynamic_cast<CKorvaFXImpl*>(handle);
+    return instance ? instance->ReadPreset(address) : ParamValues{};
 }
 
 bool CKorvaFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)

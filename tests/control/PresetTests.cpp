@@ -191,6 +191,21 @@ TEST_F(StoredPresets, OnlyActivatingCreatesAModeKey)
     EXPECT_FALSE(KorvaFX_Preset_GetProperty(render, 3, buffer, 1, &size, 0, 5));
 }
 
+TEST_F(StoredPresets, AWholePresetIsTheUsersValuesOverTheDefaultsWithoutSubPresets)
+{
+    ASSERT_TRUE(Register(render, SampleSet()));
+    ASSERT_TRUE(KorvaFX_Preset_SetParameter(render, 44, 6, 2, 3));
+    const ParamValues expected{{4, 4}, {5, 1}, {44, 6}};
+    EXPECT_EQ(ReadWholePreset(render, {2, 3}), expected);
+
+    // Which preset is active is read anew, for another client may have chosen it.
+    ASSERT_TRUE(KorvaFX_Preset_SetActive(OpenOwn().get(), 2, 3));
+    EXPECT_EQ(ReadWholePreset(render, {MODE_ACTIVE, MODE_ACTIVE}), expected);
+
+    EXPECT_THAT(ReadWholePreset(render, {1, 0}), IsEmpty());
+    EXPECT_THAT(ReadWholePreset(nullptr, {2, 3}), IsEmpty());
+}
+
 TEST_F(StoredPresets, ALargeChunkIsCopiedWhole)
 {
     CUltoAudioPreset preset = MakePreset(0, 0, {});

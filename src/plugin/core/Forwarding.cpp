@@ -193,17 +193,16 @@ bool CUltoAudioOnIAlg::CarryOut(uint32_t param, double value)
 
 void CUltoAudioOnIAlg::SyncAllParamsFromProcessor(bool defaults)
 {
-    // Named outright, the active preset need not be looked up for each value.
-    const PresetAddress active = m_processor.GetActive().value_or(ActivePreset);
+    const ParamValues preset = m_processor.GetParameters(ActivePreset);
     for (const auto& [param, id] : m_apoParamIds)
-        SyncParamFromProcessor(id, param, defaults, active);
+        SyncParamFromProcessor(id, param, defaults, preset);
 }
 
-bool CUltoAudioOnIAlg::SyncParamFromProcessor(uint32_t id, uint32_t param, bool defaults, PresetAddress active)
+bool CUltoAudioOnIAlg::SyncParamFromProcessor(uint32_t id, uint32_t param, bool defaults, const ParamValues& preset)
 {
     const bool isUpperBand = param >= PARAM_BAND_6_STATE && param <= PARAM_BAND_10_Q;
     const std::optional<double> stored =
-        defaults && !isUpperBand ? m_processor.GetDefaultParameter(id, active) : m_processor.GetParameter(id, active);
+        defaults && !isUpperBand ? m_processor.GetDefaultParameter(id, ActivePreset) : FindValue(preset, id);
     if (!stored || FindFeatureSwitch(param))
         return stored.has_value();
 

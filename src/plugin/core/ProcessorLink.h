@@ -46,6 +46,7 @@ public:
     void ActivateAgain();
 
     std::optional<double> GetParameter(uint32_t id, PresetAddress address) const;
+    ParamValues GetParameters(PresetAddress address) const { return ReadWholePreset(m_primary.get(), address); }
     std::optional<double> GetDefaultParameter(uint32_t id, PresetAddress address) const;
     /// Changes a value of the active preset, if it has that value and it differs.
     void UpdateParameter(uint32_t id, double value);

@@ -97,7 +97,7 @@ private:
     /// Answers whether the processor may now have other values than the panel.
     bool CarryOut(uint32_t param, double value);
     void SyncAllParamsFromProcessor(bool defaults);
-    bool SyncParamFromProcessor(uint32_t id, uint32_t param, bool defaults, PresetAddress active);
+    bool SyncParamFromProcessor(uint32_t id, uint32_t param, bool defaults, const ParamValues& preset);
     void SyncFeatureToggles();
 
     // Modes.cpp
