@@ -84,6 +84,6 @@ void MeasureBlobReading()
 
     PrintTime(Format("reading a sectioned blob of %d full presets (%.1f MB)", PresetCount, blob.Megabytes()), time,
               {"copying its bytes into new memory", newCopy}, CopyTarget);
-    PrintTime("the same reading", time, {"copying its bytes into a warm buffer", warmCopy}, std::nullopt);
+    PrintTime("the same reading", time, {"copying its bytes into a warm buffer", warmCopy}, CopyTarget);
     PrintTime("reading twice the presets", doubledTime, {"the reading above", time}, DoublingTarget);
 }

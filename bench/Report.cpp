@@ -28,16 +28,15 @@ void PrintRow(const Row& row)
     std::fflush(stdout);
 }
 
-void PrintTime(const std::string& work, Seconds time, const Floor& floor, std::optional<double> target)
+void PrintTime(const std::string& work, Seconds time, const Floor& floor, double target)
 {
     const double ratio = time / floor.time;
-    Row row{work, FormatTime(time), FormatTime(floor.time) + ": " + floor.name, FormatFigure(ratio) + ' ' + floor.unit};
-    if (target)
-    {
-        row.target = FormatDouble(*target) + ' ' + floor.unit;
-        row.met = ratio <= *target;
-    }
-    PrintRow(row);
+    PrintRow({.work = work,
+              .measured = FormatTime(time),
+              .floor = FormatTime(floor.time) + ": " + floor.name,
+              .ratio = FormatFigure(ratio) + ' ' + floor.unit,
+              .target = FormatDouble(target) + ' ' + floor.unit,
+              .met = ratio <= target});
 }
 
 std::string FormatTime(Seconds time)

@@ -35,6 +35,6 @@ inline Floor RegistryReadFloor(Seconds time)
 void PrintHeading();
 void PrintRow(const Row& row);
 /// The target is the greatest multiple of the floor that meets it.
-void PrintTime(const std::string& work, Seconds time, const Floor& floor, std::optional<double> target);
+void PrintTime(const std::string& work, Seconds time, const Floor& floor, double target);
 
 std::string FormatTime(Seconds time);
