@@ -20,7 +20,7 @@ void RandomCalls::Any()
 {
     // A panel that is being set up gets on with it sooner than a working one is torn down.
     const CStandardGUI_X* gui = m_panel.Instance()->gui;
-    if (m_dice.OneIn(gui && gui->GetPluginWindow() && gui->GetNumControllers() != 0 ? 25 : 2))
+    if (m_dice.OneIn(gui && gui->GetPluginWindow() && gui->GetNumControllers() != 0 ? 30 : 5))
         return LifeCycle();
 
     constexpr void (RandomCalls::*Groups[])() = {&RandomCalls::Window,     &RandomCalls::Input,

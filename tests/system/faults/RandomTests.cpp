@@ -83,7 +83,7 @@ TEST_F(Random, EntryPointsInAnyOrderOnTwoInstances)
         }
 
         RandomCalls calls[] = {{dice, first}, {dice, second}};
-        for (int call = 0; call < 1000 && GoesOn(); ++call)
+        for (int call = 0; call < 2500 && GoesOn(); ++call)
             calls[dice.Flag()].Any();
     }
     ExpectNoHarm();
