@@ -1,4 +1,3 @@
-#include "endpoints/DeviceTopology.h"
 #include "simulator/audio/SimulatedObject.h"
 
 #include <endpointvolume.h>

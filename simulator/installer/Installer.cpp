@@ -38,7 +38,7 @@ bool RegisterPresets(EAPOType type, const char* keyName, uint32_t stream)
     const KorvaFXHandle processor(KorvaFX_Initialize(Format("%s;%u", keyName, stream).c_str()));
     return KorvaFX_Preset_RegisterMem(processor.get(), blob.data(), static_cast<uint32_t>(blob.size()), "",
                                       REGISTER_BLOB) &&
-           KorvaFX_Preset_SetActive(processor.get(), INSTALLED_OUTPUT, MODE_ACTIVE);
+           KorvaFX_Preset_SetActive(processor.get(), InstalledOutput, MODE_ACTIVE);
 }
 
 } // namespace

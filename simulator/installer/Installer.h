@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// The output that is active after an installation. Only headphones and external speakers have sizes to choose from.
-inline constexpr EOutputMode INSTALLED_OUTPUT = OUTPUT_HEADPHONES_MEDIUM;
+inline constexpr EOutputMode InstalledOutput = OUTPUT_HEADPHONES_MEDIUM;
 
 /// Does for one stream of the render processors A and B what the audio driver's installer would: lists the endpoint,
 /// and registers `MakeDefaultPresetSet` under the names of the machine's product series.

@@ -41,15 +41,15 @@ inline KernelHandle OwnFile(HANDLE file)
 }
 
 /// Lets a function that returns a handle through a pointer fill its owner, at the end of the full expression:
-/// `OpenProcessToken(process, access, Out(token));`
+/// `OpenProcessToken(process, access, OutHandle(token));`
 template <typename Owner>
-class Out
+class OutHandle
 {
 public:
-    explicit Out(Owner& owner) : m_owner(owner) {}
-    Out(const Out&) = delete;
-    Out& operator=(const Out&) = delete;
-    ~Out() { m_owner.reset(m_handle); }
+    explicit OutHandle(Owner& owner) : m_owner(owner) {}
+    OutHandle(const OutHandle&) = delete;
+    OutHandle& operator=(const OutHandle&) = delete;
+    ~OutHandle() { m_owner.reset(m_handle); }
 
     operator typename Owner::pointer *() { return &m_handle; }
 

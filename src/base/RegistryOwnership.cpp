@@ -29,7 +29,7 @@ class TakeOwnershipPrivilege
 public:
     TakeOwnershipPrivilege()
     {
-        OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES, Out(m_token));
+        OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES, OutHandle(m_token));
         Enable(true);
     }
 

@@ -19,7 +19,7 @@ BOOL CALLBACK BuildDescriptor(INIT_ONCE*, void*, void**)
     // readable for the audio engine.
     constexpr const char* Rights = "D:P(A;CI;GA;;;SY)(A;CI;GA;;;BA)(A;CI;GA;;;LS)(A;CI;GA;;;IU)";
 
-    ConvertStringSecurityDescriptorToSecurityDescriptorA(Rights, SDDL_REVISION_1, Out(Descriptor), nullptr);
+    ConvertStringSecurityDescriptorToSecurityDescriptorA(Rights, SDDL_REVISION_1, OutHandle(Descriptor), nullptr);
     Attributes.lpSecurityDescriptor = Descriptor.get();
     return TRUE;
 }

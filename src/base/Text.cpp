@@ -90,8 +90,8 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 std::string_view Trim(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(WHITE_SPACE);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(WHITE_SPACE) + 1 - first);
+    const size_t first = text.find_first_not_of(WhiteSpace);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(WhiteSpace) + 1 - first);
 }
 
 int LeadingInt(std::string_view text)

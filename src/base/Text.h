@@ -20,7 +20,7 @@ std::string FormatV(const char* format, va_list arguments) PRINTF_FORMAT(1, 0);
 /// Ignores the case of ASCII letters only, whatever the locale.
 bool EqualsNoCase(std::string_view left, std::string_view right);
 
-inline constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+inline constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
 
 /// The pieces between runs of separators; none is empty.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators);

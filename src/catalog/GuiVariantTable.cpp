@@ -57,31 +57,31 @@ constexpr std::span<const PluginDllEntry> Dlls(size_t first, size_t count)
 constexpr SubVariantSelector SelectorsYA01[] = {
     {0, 119, 0, 0, "YA18"},
     {120, 143, 0, 0, "YA23"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YA28"},
+    {144, AnyHigherDpi, 0, 0, "YA28"},
 };
 
 constexpr SubVariantSelector SelectorsYA02[] = {
     {0, 119, 0, 0, "YA19", "YA17"},
     {120, 143, 0, 0, "YA24", "YA22"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YA29", "YA27"},
+    {144, AnyHigherDpi, 0, 0, "YA29", "YA27"},
 };
 
 constexpr SubVariantSelector SelectorsYA03[] = {
     {0, 119, 0, 0, "YA19", "YA16", "YA15"},
     {120, 143, 0, 0, "YA24", "YA21", "YA20"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YA29", "YA26", "YA25"},
+    {144, AnyHigherDpi, 0, 0, "YA29", "YA26", "YA25"},
 };
 
 constexpr SubVariantSelector SelectorsYA04[] = {
     {0, 119, 0, 0, "YA06"},
     {120, 143, 0, 0, "YA09"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YA12"},
+    {144, AnyHigherDpi, 0, 0, "YA12"},
 };
 
 constexpr SubVariantSelector SelectorsYA05[] = {
     {0, 119, 0, 0, "YA08", "YA07"},
     {120, 143, 0, 0, "YA11", "YA10"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YA14", "YA13"},
+    {144, AnyHigherDpi, 0, 0, "YA14", "YA13"},
 };
 
 constexpr SubVariantSelector SelectorsYB12[] = {
@@ -97,52 +97,52 @@ constexpr SubVariantSelector SelectorsYB12[] = {
     {144, 191, 4, 4, "YB45"},
     {144, 191, 6, 6, "YB46"},
     {144, 191, 8, 8, "YB47"},
-    {192, ANY_HIGHER_DPI, 2, 2, "YB48"},
-    {192, ANY_HIGHER_DPI, 4, 4, "YB49"},
-    {192, ANY_HIGHER_DPI, 6, 6, "YB50"},
-    {192, ANY_HIGHER_DPI, 8, 8, "YB51"},
+    {192, AnyHigherDpi, 2, 2, "YB48"},
+    {192, AnyHigherDpi, 4, 4, "YB49"},
+    {192, AnyHigherDpi, 6, 6, "YB50"},
+    {192, AnyHigherDpi, 8, 8, "YB51"},
 };
 
 constexpr SubVariantSelector SelectorsYD01[] = {
     {0, 119, 0, 0, "YD02"},
     {120, 143, 0, 0, "YD03"},
     {144, 191, 0, 0, "YD04"},
-    {192, ANY_HIGHER_DPI, 0, 0, "YD05"},
+    {192, AnyHigherDpi, 0, 0, "YD05"},
 };
 
 constexpr SubVariantSelector SelectorsYE01[] = {
     {0, 119, 0, 0, "YE02"},
     {120, 143, 0, 0, "YE03"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YE04"},
+    {144, AnyHigherDpi, 0, 0, "YE04"},
 };
 
 constexpr SubVariantSelector SelectorsYE05[] = {
     {0, 119, 0, 0, "YE07"},
     {120, 143, 0, 0, "YE08"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YE09"},
+    {144, AnyHigherDpi, 0, 0, "YE09"},
 };
 
 constexpr SubVariantSelector SelectorsYE06[] = {
     {0, 119, 0, 0, "YE10"},
     {120, 143, 0, 0, "YE11"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YE12"},
+    {144, AnyHigherDpi, 0, 0, "YE12"},
 };
 
 constexpr SubVariantSelector SelectorsYE13[] = {
     {0, 119, 0, 0, "YE14"},
     {120, 143, 0, 0, "YE15"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YE16"},
+    {144, AnyHigherDpi, 0, 0, "YE16"},
 };
 
 constexpr SubVariantSelector SelectorsYE17[] = {
     {0, 119, 0, 0, "YE18"},
     {120, 143, 0, 0, "YE19"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YE20"},
+    {144, AnyHigherDpi, 0, 0, "YE20"},
 };
 
 constexpr SubVariantSelector SelectorsYG01[] = {
     {0, 143, 0, 0, "YG02"},
-    {144, ANY_HIGHER_DPI, 0, 0, "YG03"},
+    {144, AnyHigherDpi, 0, 0, "YG03"},
 };
 
 // key, description, libraries, selectors, product, series, flags, aux, low- and high-DPI size, generation

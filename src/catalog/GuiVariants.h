@@ -76,7 +76,7 @@ struct PluginDllEntry
     const char* szDllName;
 };
 
-inline constexpr int32_t ANY_HIGHER_DPI = INT32_MAX;
+inline constexpr int32_t AnyHigherDpi = INT32_MAX;
 
 /// How a base variant picks the concrete one for a screen and a format. The ranges include their ends.
 struct SubVariantSelector

@@ -9,7 +9,7 @@
 namespace
 {
 
-constexpr int32_t SoundModeLimit = 6 * PROFILES_PER_GROUP;
+constexpr int32_t SoundModeLimit = 6 * ProfilesPerGroup;
 
 /// The first sound mode of the group that holds this one.
 constexpr int32_t GroupStart(int32_t sound)
@@ -168,7 +168,7 @@ uint32_t CCymelGUI::ComputeProfileBits(ProfileState state)
 int32_t CCymelGUI::SoundModeOfProfile(int32_t profile) const
 {
     const int32_t groupStart = GroupStart(m_lastSeen.address.sound);
-    return groupStart > 0 && profile < PROFILES_PER_GROUP ? groupStart + profile : profile;
+    return groupStart > 0 && profile < ProfilesPerGroup ? groupStart + profile : profile;
 }
 
 bool CCymelGUI::SelectProfile(int32_t profile)

@@ -4,11 +4,11 @@
 #include "presets/PresetSet.h"
 
 /// Sound modes are grouped by tens, and each group has the same profiles.
-inline constexpr int32_t PROFILES_PER_GROUP = 10;
+inline constexpr int32_t ProfilesPerGroup = 10;
 
 constexpr int32_t ProfileOfSoundMode(int32_t sound)
 {
-    return sound % PROFILES_PER_GROUP;
+    return sound % ProfilesPerGroup;
 }
 
 /// Presents both render processors as two parameters, for an OEM's application that knows nothing of preset addresses.

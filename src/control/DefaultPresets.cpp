@@ -48,7 +48,7 @@ void CKorvaFXImpl::LoadDefaultPresets()
     for (const std::string& name : key.ValueNames())
     {
         Bytes blob;
-        if (name.starts_with(DEFAULT_PRESET_VALUE) && key.Read(name.c_str(), blob) == ERROR_SUCCESS && !blob.empty())
+        if (name.starts_with(DefaultPresetValue) && key.Read(name.c_str(), blob) == ERROR_SUCCESS && !blob.empty())
             ReadBlob(m_defaults, blob, false);
     }
     for (auto& [address, modeKey] : m_modeKeys)
@@ -102,7 +102,7 @@ bool CKorvaFXImpl::Preset_RegisterMem(const void* data, uint32_t size, const cha
 
 bool CKorvaFXImpl::StoreDefaultBlob(ByteView blob, std::string_view name) const
 {
-    const std::string valueName = std::string(DEFAULT_PRESET_VALUE).append(name);
+    const std::string valueName = std::string(DefaultPresetValue).append(name);
     return valueName.size() < MAX_PATH && !m_defaultPresetsPath.empty() &&
            RegKey::Create(HKEY_LOCAL_MACHINE, m_defaultPresetsPath, KEY_SET_VALUE | GetRegistryViewFlag())
                .WriteBytes(valueName.c_str(), blob);

@@ -16,7 +16,7 @@ bool IsActiveSessionOf(const ComPtr<IAudioSessionControl>& session, std::wstring
         return false;
 
     TaskMemory<wchar_t> identifier;
-    extended->GetSessionIdentifier(Out(identifier));
+    extended->GetSessionIdentifier(OutHandle(identifier));
     return identifier && ContainsNoCase(identifier.get(), exeName);
 }
 

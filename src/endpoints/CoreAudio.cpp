@@ -59,7 +59,7 @@ std::string ReadDeviceID(const ComPtr<IMMDevice>& device)
 {
     TaskMemory<wchar_t> id;
     if (device)
-        device->GetId(Out(id));
+        device->GetId(OutHandle(id));
     return id ? ToNarrow(id.get()) : std::string();
 }
 

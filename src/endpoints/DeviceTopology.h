@@ -1,12 +1,8 @@
 #pragma once
 
-// Include this before <devicetopology.h> and <endpointvolume.h>, which declare an enumerator named like our `Out`.
-
 #include "base/Com.h"
 
-#define Out DataFlowOut
 #include <devicetopology.h>
-#undef Out
 
 /// `KSNODETYPE_SUM`, the subtype of a part that mixes its inputs.
 inline constexpr GUID SumNodeType{0xDA441A60, 0xC556, 0x11D0, {0x8A, 0x2B, 0x00, 0xA0, 0xC9, 0x25, 0x5A, 0xC1}};

@@ -27,7 +27,7 @@ bool CVolumeDeviceTopology::AttachVolume(ComPtr<IPart> part, ComPtr<IAudioVolume
 
     TaskMemory<wchar_t> name;
     if (m_volumePart)
-        m_volumePart->GetName(Out(name));
+        m_volumePart->GetName(OutHandle(name));
     m_name = name ? name.get() : L"";
 
     // Without its range the part is left alone: the "minimum" of 0 dB would be full volume.

@@ -12,7 +12,7 @@ inline constexpr uint32_t PRODUCT_TYPE_RENDER = 0;
 inline constexpr uint32_t PRODUCT_TYPE_VOICE = 3;
 
 /// Every registry value whose name starts with this holds a blob of default presets.
-inline constexpr std::string_view DEFAULT_PRESET_VALUE = "DefaultPreset";
+inline constexpr std::string_view DefaultPresetValue = "DefaultPreset";
 
 struct SPresetSetVersion
 {

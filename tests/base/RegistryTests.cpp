@@ -20,7 +20,8 @@ std::string Security(HANDLE object, SECURITY_INFORMATION part)
     DWORD size = static_cast<DWORD>(descriptor.size());
     EXPECT_TRUE(GetKernelObjectSecurity(object, part, descriptor.data(), size, &size));
     LocalMemory<char> text;
-    ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor.data(), SDDL_REVISION_1, part, Out(text), nullptr);
+    ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor.data(), SDDL_REVISION_1, part, OutHandle(text),
+                                                         nullptr);
     return text ? text.get() : "";
 }
 
@@ -146,7 +147,7 @@ TEST_F(Registry, TakingOwnershipKeepsDenyingEntriesInFront)
 {
     LocalMemory<void> descriptor;
     ConvertStringSecurityDescriptorToSecurityDescriptorA("O:SYD:(A;;KA;;;WD)(D;;KR;;;BG)", SDDL_REVISION_1,
-                                                         Out(descriptor), nullptr);
+                                                         OutHandle(descriptor), nullptr);
     ASSERT_EQ(RegSetKeySecurity(m_key.Get(), OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, descriptor.get()),
               ERROR_SUCCESS);
 

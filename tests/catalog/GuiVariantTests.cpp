@@ -65,7 +65,7 @@ TEST(GuiVariants, SelectorsCoverEveryDpiAndNameExistingVariants)
             for (const char* subType : {selector.szSubType, selector.szSubTypeBasic, selector.szSubTypeAdvanced})
                 EXPECT_TRUE(!subType || LookupGuiVariant(subType)) << subType;
         }
-        EXPECT_EQ(covered, variant.selectors.empty() ? -1 : ANY_HIGHER_DPI) << variant.szSubType;
+        EXPECT_EQ(covered, variant.selectors.empty() ? -1 : AnyHigherDpi) << variant.szSubType;
     }
 }
 

@@ -47,9 +47,9 @@ std::string RightsOf(HANDLE object)
     LocalMemory<void> descriptor;
     LocalMemory<char> text;
     GetSecurityInfo(object, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr,
-                    Out(descriptor));
+                    OutHandle(descriptor));
     ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor.get(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
-                                                         Out(text), nullptr);
+                                                         OutHandle(text), nullptr);
     return std::string(TextOrEmpty(text.get()));
 }
 

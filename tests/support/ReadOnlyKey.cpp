@@ -10,7 +10,8 @@ namespace
 bool SetAccess(const RegKey& key, const char* descriptorText)
 {
     LocalMemory<void> descriptor;
-    ConvertStringSecurityDescriptorToSecurityDescriptorA(descriptorText, SDDL_REVISION_1, Out(descriptor), nullptr);
+    ConvertStringSecurityDescriptorToSecurityDescriptorA(descriptorText, SDDL_REVISION_1, OutHandle(descriptor),
+                                                         nullptr);
     return descriptor && RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, descriptor.get()) == ERROR_SUCCESS;
 }
 

@@ -247,7 +247,6 @@ protected:
     KCParamRegistrationData* FindParamData(KCRegisterInfo::Axis axis);
 
     EPluginSetup GetSetup() const;
-    const Look& GetLook() const { return m_look; }
     uint8_t GetOpacity() const { return m_look.text.faded ? FadedOpacity : Opaque; }
     CKVImage& GetImage(ImageType type) { return m_images[static_cast<size_t>(type)]; }
 

@@ -25,7 +25,7 @@ Analysis ShapeRightToLeft(HDC deviceContext, std::wstring_view text)
         const int length = static_cast<int>(text.size());
         const int recommendedGlyphCount = length * 3 / 2 + 16;
         ScriptStringAnalyse(deviceContext, text.data(), length, recommendedGlyphCount, Unicode, SSA_GLYPHS | SSA_RTL, 0,
-                            nullptr, nullptr, nullptr, nullptr, nullptr, Out(analysis));
+                            nullptr, nullptr, nullptr, nullptr, nullptr, OutHandle(analysis));
     }
     return analysis;
 }

@@ -11,7 +11,6 @@ public:
     kvXML::CXMLElement* WriteToXML(kvXML::CXMLElement* parent) const override;
 
     KCFourCC GetAlgType() const { return m_algType; }
-    const std::string& GetAlgName() const { return m_algName; }
     const std::string& GetPluginName() const { return m_pluginName; }
 
 private:

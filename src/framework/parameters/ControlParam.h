@@ -143,7 +143,6 @@ public:
     size_t GetGraphSize(EPluginSetup setup) const { return GetGraph(setup).size_bytes(); }
 
     void SetExtension(std::unique_ptr<KCParamExtension> extension);
-    KCParamExtension* GetExtension() const { return m_extension.get(); }
     /// Null unless it is a meter.
     KCParamExtensionMeter* GetMeter() const { return dynamic_cast<KCParamExtensionMeter*>(m_extension.get()); }
 

@@ -27,7 +27,7 @@ bool ReadValues(const CXMLElement& element, sPresetData& payload)
         return false;
 
     std::vector<std::optional<double>> values;
-    for (const std::string_view word : Split(element.GetText(), WHITE_SPACE))
+    for (const std::string_view word : Split(element.GetText(), WhiteSpace))
     {
         if (!values.emplace_back(ParseNumber(word)) && word != "*")
             return false;

@@ -104,7 +104,7 @@ std::optional<SSelectorToken> ParseSelectorToken(std::string_view& cursor)
     }
 
     std::string_view rest = cursor;
-    SkipAll(rest, WHITE_SPACE);
+    SkipAll(rest, WhiteSpace);
     if (rest.starts_with('-') || rest.starts_with('+'))
         rest.remove_prefix(1);
     if (!SkipAll(rest, Digits))
@@ -112,7 +112,7 @@ std::optional<SSelectorToken> ParseSelectorToken(std::string_view& cursor)
 
     const int32_t value = LeadingInt(cursor.substr(0, cursor.size() - rest.size()));
     cursor = rest;
-    SkipAll(cursor, WHITE_SPACE);
+    SkipAll(cursor, WhiteSpace);
     return SSelectorToken{value, TakeCharacter(cursor)};
 }
 

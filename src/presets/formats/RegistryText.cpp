@@ -42,12 +42,12 @@ struct BlobLine
 
 std::optional<BlobLine> ScanBlobLine(TextScanner line)
 {
-    if (!line.Skip("\"") || !line.Skip(DEFAULT_PRESET_VALUE))
+    if (!line.Skip("\"") || !line.Skip(DefaultPresetValue))
         return std::nullopt;
     const auto suffix = line.Rest().starts_with('"') ? std::string_view() : line.Until('"', MaxFieldLength);
     if (!suffix || !line.Skip(NameEnd))
         return std::nullopt;
-    return BlobLine{std::string(DEFAULT_PRESET_VALUE).append(*suffix), line.Rest()};
+    return BlobLine{std::string(DefaultPresetValue).append(*suffix), line.Rest()};
 }
 
 class RegistryTextReader

@@ -37,7 +37,7 @@ bool TextScanner::SkipPast(std::string_view literal)
 
 void TextScanner::SkipWhiteSpace()
 {
-    m_rest.remove_prefix(RunLength(m_rest, WHITE_SPACE));
+    m_rest.remove_prefix(RunLength(m_rest, WhiteSpace));
 }
 
 std::optional<std::string_view> TextScanner::Until(char delimiter, size_t maxLength)

@@ -53,7 +53,7 @@ std::string DescribeParseError(IXMLDOMDocument& document)
     if (document.get_parseError(&error) != S_OK)
         return ParseError;
     Bstr reason;
-    error->get_reason(Out(reason));
+    error->get_reason(OutHandle(reason));
     return Format("%s: %s", ParseError, FromBstr(reason).c_str());
 }
 
@@ -61,7 +61,7 @@ std::optional<std::string> SelectText(IXMLDOMNode& node, const wchar_t* xpath)
 {
     ComPtr<IXMLDOMNode> found;
     Bstr text;
-    if (node.selectSingleNode(ToBstr(xpath).get(), &found) != S_OK || FAILED(found->get_text(Out(text))))
+    if (node.selectSingleNode(ToBstr(xpath).get(), &found) != S_OK || FAILED(found->get_text(OutHandle(text))))
         return std::nullopt;
     return FromBstr(text);
 }

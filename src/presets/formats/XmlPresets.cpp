@@ -28,7 +28,7 @@ constexpr Family Families[] = {
 
 void AppendValues(CUltoAudioPreset& preset, const Family& family, std::string_view valueList)
 {
-    std::vector<std::string_view> values = Split(valueList, WHITE_SPACE);
+    std::vector<std::string_view> values = Split(valueList, WhiteSpace);
     if (family.genericType == RenderType && values.size() > SurplusRenderPosition &&
         values.size() <= MaxShortRenderList)
         values.erase(values.begin() + SurplusRenderPosition);

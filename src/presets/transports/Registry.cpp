@@ -13,15 +13,15 @@ std::vector<std::string> ListSuffixes(const std::string& keyPath)
     std::vector<std::string> suffixes;
     for (const std::string& name : RegEnumValueNames(RegKey::Open(HKEY_LOCAL_MACHINE, keyPath, KEY_READ)))
     {
-        if (name.starts_with(DEFAULT_PRESET_VALUE))
-            suffixes.push_back(name.substr(DEFAULT_PRESET_VALUE.size()));
+        if (name.starts_with(DefaultPresetValue))
+            suffixes.push_back(name.substr(DefaultPresetValue.size()));
     }
     return suffixes;
 }
 
 std::optional<Bytes> ReadValue(const std::string& keyPath, std::string_view suffix)
 {
-    const std::string name = std::string(DEFAULT_PRESET_VALUE).append(suffix);
+    const std::string name = std::string(DefaultPresetValue).append(suffix);
     Bytes data;
     if (RegGetBinaryValue(keyPath, name.c_str(), data) != ERROR_SUCCESS)
         return std::nullopt;

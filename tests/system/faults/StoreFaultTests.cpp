@@ -92,7 +92,7 @@ TEST_F(StoreFaults, ADamagedValueGivesWayToItsDefaultOnThePanelAndInTheProcessor
 
 TEST_F(StoreFaults, CorruptDefaultsShowTheStatusAndCostTheUserNothing)
 {
-    const Store::key_type place{GetDefaultPresetsKeyPath(EAPOType::RenderA, 0).value(), DEFAULT_PRESET_VALUE};
+    const Store::key_type place{GetDefaultPresetsKeyPath(EAPOType::RenderA, 0).value(), DefaultPresetValue};
     const ByteView blob = healthy.at(place).data;
     const StoredValue corrupt[] = {Binary(blob.first(blob.size() / 2)), Binary(blob.first(5)),
                                    Binary(dice.Garbage(blob.size())), DamagedValues[0], DamagedValues[2]};
