@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: scripts/bench.sh [write|drag|click|open|idle|host|blob]...
 # Builds and runs the benchmark, or the measurements that are named, and prints a Markdown table. The whole takes about
-# two minutes, and is best run on a machine that has nothing else to do.
+# three minutes, and is best run on a machine that has nothing else to do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
