@@ -16,8 +16,8 @@ struct CodecVendor : Test
         for (const char* name : {"APORenderA", "APORenderB", "APOUVCaptureA", "APOUVCaptureB"})
         {
             const KORVAFX processor = processors.emplace_back(KorvaFX_Initialize(name)).get();
-            Register(processor,
-                     MakeSet({MakePreset(0, 0, {{4, 1}}), MakePreset(0, 2, {{4, 1}}), MakePreset(1, 0, {})}));
+            Register(processor, MakeSet({MakeNamedPreset(0, 0, {{4, 1}}), MakeNamedPreset(0, 2, {{4, 1}}),
+                                         MakeNamedPreset(1, 0, {})}));
             KorvaFX_Preset_SetType(processor, MODE_ALL, MODE_ALL, 0x8);
         }
     }

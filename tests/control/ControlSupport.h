@@ -4,7 +4,7 @@
 #include "base/Text.h"
 #include "channel/Packets.h"
 #include "control/KorvaUltoAudioGeneric.h"
-#include "presets/PresetSet.h"
+#include "presets/Samples.h"
 #include "support/SandboxedSimulator.h"
 
 #include <gmock/gmock.h>
@@ -29,26 +29,14 @@ inline RegKey OwnKey(const char* subPath = "")
     return CreateProductKey(Format("UltoAudio\\Stream%u%s", OwnStream(), subPath));
 }
 
-inline CUltoAudioPreset MakePreset(int32_t output, int32_t sound, std::initializer_list<SPresetParam> params,
-                                   uint16_t flags = 0, uint32_t subType = SUBTYPE_BASE)
+/// Its name tells its address.
+inline CUltoAudioPreset MakeNamedPreset(int32_t output, int32_t sound, std::initializer_list<SPresetParam> params,
+                                        uint16_t flags = 0, uint32_t subType = SUBTYPE_BASE)
 {
-    CUltoAudioPreset preset;
+    CUltoAudioPreset preset = MakePreset(output, sound, subType, params);
     preset.m_strName = Format("Preset %d,%d,%u", output, sound, subType);
-    preset.m_nOutputMode = output;
-    preset.m_nSoundMode = sound;
     preset.m_wFlags = flags;
-    preset.m_dwSubType = subType;
-    for (const SPresetParam& param : params)
-        preset.AppendParam(param.nID, param.dValue);
     return preset;
-}
-
-inline CUltoAudioPresetSet MakeSet(std::initializer_list<CUltoAudioPreset> presets)
-{
-    CUltoAudioPresetSet set;
-    for (const CUltoAudioPreset& preset : presets)
-        set.AddPresetCopy(preset);
-    return set;
 }
 
 inline bool Register(KORVAFX handle, const CUltoAudioPresetSet& set, const char* name = "")

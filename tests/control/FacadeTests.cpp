@@ -17,11 +17,11 @@ struct OemFacade : Test
     OemFacade()
     {
         const CUltoAudioPresetSet set = MakeSet({
-            MakePreset(0, 4, {{20, 1}}),
-            MakePreset(0, 23, {{20, 1}}, PRESET_FLAG_DEFAULT),
-            MakePreset(0, 24, {{20, 0}}),
-            MakePreset(1, 3, {{4, 1}}, PRESET_FLAG_DEFAULT),
-            MakePreset(1, 4, {{20, 1}}),
+            MakeNamedPreset(0, 4, {{20, 1}}),
+            MakeNamedPreset(0, 23, {{20, 1}}, PRESET_FLAG_DEFAULT),
+            MakeNamedPreset(0, 24, {{20, 0}}),
+            MakeNamedPreset(1, 3, {{4, 1}}, PRESET_FLAG_DEFAULT),
+            MakeNamedPreset(1, 4, {{20, 1}}),
         });
         Register(renderA.get(), set);
         Register(renderB.get(), set);

@@ -28,7 +28,7 @@ TEST(DefaultPresetSet, EveryAddressIsDistinctAndItsDefaultTypeAgreesWithItsSwitc
             const std::pair<uint32_t, SPresetParam> switches[] = {
                 {0x1, {1, 1}}, {0x2, {20, 0}}, {0x4, {153, 0}}, {0x8, {26, 0}}, {0x10, {26, 1}}};
             for (const auto& [mask, setting] : switches)
-                EXPECT_THAT(set.Find(output, sound, mask), Pointee(MakePreset(output, sound, {setting})));
+                EXPECT_THAT(set.Find(output, sound, mask), Pointee(MakeNamedPreset(output, sound, {setting})));
         }
     }
     EXPECT_EQ(tunings.size(), 35u);

@@ -63,7 +63,7 @@ TEST(Instance, ACustomProcessorHasTheCallersChannelAndNoStore)
     EXPECT_TRUE(EventExists("Global\\Mine_Discovery_Client"));
 
     KorvaFX_SetParameter(custom.get(), 4, 1);
-    EXPECT_FALSE(Register(custom.get(), MakeSet({MakePreset(0, 0, {{4, 1}})})));
+    EXPECT_FALSE(Register(custom.get(), MakeSet({MakeNamedPreset(0, 0, {{4, 1}})})));
     EXPECT_FALSE(KorvaFX_Preset_SetActive(custom.get(), 0, 0));
     const RegKey machine = RegKey::Open(HKEY_LOCAL_MACHINE, "", KEY_READ);
     EXPECT_THAT(machine.ValueNames(), IsEmpty());

@@ -33,7 +33,7 @@ struct Notifications : Test
 TEST_F(Notifications, EachKindOfChangeSetsItsEvents)
 {
     const KORVAFX dock = writer.get();
-    Register(dock, MakeSet({MakePreset(0, 0, {{4, 1}}), MakePreset(0, 1, {{4, 2}})}));
+    Register(dock, MakeSet({MakeNamedPreset(0, 0, {{4, 1}}), MakeNamedPreset(0, 1, {{4, 2}})}));
     const uint32_t id = 4;
     const double value = 1;
 

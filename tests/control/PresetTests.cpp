@@ -13,12 +13,12 @@ constexpr uint32_t UnknownId = 9999;
 CUltoAudioPresetSet SampleSet()
 {
     CUltoAudioPresetSet set = MakeSet({
-        MakePreset(0, 0, {{4, 1}, {5, 1}, {44, 1}}, PRESET_FLAG_DEFAULT),
-        MakePreset(0, 0, {{44, 7}}, 0, 0x2),
-        MakePreset(0, 1, {{4, 2}, {5, 1}, {44, 1}, {UnknownId, 1}}),
-        MakePreset(2, 0, {{4, 3}, {5, 1}, {44, 1}}),
-        MakePreset(2, 3, {{4, 4}, {5, 1}, {44, 1}}, PRESET_FLAG_DEFAULT | 0x8),
-        MakePreset(2, 3, {{5, 9}}, PRESET_FLAG_DEFAULT, 0x4),
+        MakeNamedPreset(0, 0, {{4, 1}, {5, 1}, {44, 1}}, PRESET_FLAG_DEFAULT),
+        MakeNamedPreset(0, 0, {{44, 7}}, 0, 0x2),
+        MakeNamedPreset(0, 1, {{4, 2}, {5, 1}, {44, 1}, {UnknownId, 1}}),
+        MakeNamedPreset(2, 0, {{4, 3}, {5, 1}, {44, 1}}),
+        MakeNamedPreset(2, 3, {{4, 4}, {5, 1}, {44, 1}}, PRESET_FLAG_DEFAULT | 0x8),
+        MakeNamedPreset(2, 3, {{5, 9}}, PRESET_FLAG_DEFAULT, 0x4),
     });
     set.m_OutputModeIDs = {2, 0};
     set.m_OutputModeNames = {"Desk", "Lid"};
@@ -92,7 +92,7 @@ TEST_F(StoredPresets, AFileIsRegisteredAndOnlyAMissingOneIsTraced)
     EXPECT_FALSE(KorvaFX_Preset_SaveDefault(render, path.c_str()));
     EXPECT_THAT(capture.Take(), Not(failure));
 
-    WriteWholeFile(path, MakeSet({MakePreset(1, 2, {{4, 8}})}).WriteSVUXBlob().value());
+    WriteWholeFile(path, MakeSet({MakeNamedPreset(1, 2, {{4, 8}})}).WriteSVUXBlob().value());
     EXPECT_TRUE(KorvaFX_Preset_SaveDefault(render, path.c_str()));
     EXPECT_EQ(PresetValue(render, 4, 1, 2), 8);
     DeleteFileA(path.c_str());
@@ -103,9 +103,9 @@ TEST_F(StoredPresets, AllBlobsAreLoadedPastEmptyAndCorruptOnesAndStreamZeroStand
     const RegKey defaults = CreateProductKey("UltoAudio\\Presets\\Default");
     defaults.WriteBytes("DefaultPresetA", {});
     defaults.WriteBytes("DefaultPresetB", AsBytes("BPAU nonsense"));
-    defaults.WriteBytes("DefaultPresetC", MakeSet({MakePreset(0, 0, {{4, 1}})}).WriteSVUXBlob().value());
-    defaults.WriteBytes("DefaultPresetD", MakeSet({MakePreset(0, 1, {{4, 2}})}).WriteBPAUBlob().value());
-    defaults.WriteBytes("defaultPresetE", MakeSet({MakePreset(0, 2, {{4, 3}})}).WriteBPAUBlob().value());
+    defaults.WriteBytes("DefaultPresetC", MakeSet({MakeNamedPreset(0, 0, {{4, 1}})}).WriteSVUXBlob().value());
+    defaults.WriteBytes("DefaultPresetD", MakeSet({MakeNamedPreset(0, 1, {{4, 2}})}).WriteBPAUBlob().value());
+    defaults.WriteBytes("defaultPresetE", MakeSet({MakeNamedPreset(0, 2, {{4, 3}})}).WriteBPAUBlob().value());
 
     double values[3] = {};
     for (int32_t sound = 0; sound < 3; ++sound)
@@ -117,12 +117,13 @@ TEST_F(StoredPresets, AnOpenModeKeyFollowsTheDefaultsWhenTheyAreLoadedAgain)
 {
     // A set whose presets hold nothing counts as not loaded, and is replaced at every use.
     const RegKey defaults = OwnKey("\\Presets\\Default");
-    defaults.WriteBytes("DefaultPreset", MakeSet({MakePreset(0, 0, {})}).WriteBPAUBlob().value());
+    defaults.WriteBytes("DefaultPreset", MakeSet({MakeNamedPreset(0, 0, {})}).WriteBPAUBlob().value());
     EXPECT_TRUE(KorvaFX_Preset_SetActive(render, 0, 0));
     EXPECT_EQ(PresetValue(render, 4, 0, 0), std::nullopt);
 
-    defaults.WriteBytes("DefaultPreset",
-                        MakeSet({MakePreset(1, 1, {{4, 5}}), MakePreset(0, 0, {{4, 6}})}).WriteBPAUBlob().value());
+    defaults.WriteBytes(
+        "DefaultPreset",
+        MakeSet({MakeNamedPreset(1, 1, {{4, 5}}), MakeNamedPreset(0, 0, {{4, 6}})}).WriteBPAUBlob().value());
     KorvaFX_Preset_GetCount(render, nullptr, nullptr);
     EXPECT_EQ(PresetValue(render, 4, 0, 0), 6);
 }
@@ -208,7 +209,7 @@ TEST_F(StoredPresets, AWholePresetIsTheUsersValuesOverTheDefaultsWithoutSubPrese
 
 TEST_F(StoredPresets, ALargeChunkIsCopiedWhole)
 {
-    CUltoAudioPreset preset = MakePreset(0, 0, {});
+    CUltoAudioPreset preset = MakeNamedPreset(0, 0, {});
     preset.AppendChunk(0, Bytes(9000, 3));
     ASSERT_TRUE(Register(render, MakeSet({preset})));
     EXPECT_EQ(OwnKey().ReadBytes("Chunk0"), Bytes(9000, 3));

@@ -21,7 +21,7 @@ struct RegistryPreset : Test
     }
 
     RegistrySandbox sandbox;
-    CUltoAudioPreset defaults = MakePreset(0, 0, {{7, 70}, {8, 80}, {8, 81}, {9, 90}});
+    CUltoAudioPreset defaults = MakeNamedPreset(0, 0, {{7, 70}, {8, 80}, {8, 81}, {9, 90}});
     CUltoAudioRegistryPreset preset;
     RegKey key;
 };

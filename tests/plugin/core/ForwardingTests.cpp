@@ -198,7 +198,7 @@ TEST_F(Link, TheParentsUserDataNamesTheEndpoint)
 TEST_F(Link, TheVolumeProductHasAProcessorOfItsOwn)
 {
     const KorvaFXHandle volume(KorvaFX_Initialize("APOVSDRenderGFX"));
-    ASSERT_TRUE(Register(volume.get(), MakeSet({MakePreset(0, 0, {{1, 0}})})));
+    ASSERT_TRUE(Register(volume.get(), MakeSet({MakeNamedPreset(0, 0, {{1, 0}})})));
     KorvaFX_Preset_SetActive(volume.get(), 0, 0);
 
     const auto plugin = Open("YF06");
