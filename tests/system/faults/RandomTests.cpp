@@ -3,6 +3,7 @@
 #include "catalog/ParamIds.h"
 #include "channel/Packets.h"
 #include "plugin/core/ApoParamIdMap.h"
+#include "support/Imports.h"
 #include "system/faults/RandomCalls.h"
 
 #include <shellapi.h>
@@ -12,19 +13,10 @@ namespace
 
 /// Has a module call a stand-in where it would call a function that it imports. Throws when it imports none such.
 template <typename Function>
-void DivertImport(HMODULE module, const char* library, const char* name, Function* standIn)
+void DivertImport(HMODULE module, const char* name, Function* standIn)
 {
-    auto* base = reinterpret_cast<char*>(module);
-    const auto* headers =
-        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
-    const std::span imports(reinterpret_cast<Function**>(base + table.VirtualAddress), table.Size / sizeof standIn);
-
-    const auto import = std::ranges::find(imports, FindExport<Function>(GetModuleHandleA(library), name));
-    DWORD protection = 0;
-    if (import == imports.end() || !*import || !VirtualProtect(&*import, sizeof standIn, PAGE_READWRITE, &protection))
+    if (!ReplaceImport(module, name, reinterpret_cast<void*>(standIn)))
         throw std::runtime_error(std::string(name) + " could not be diverted");
-    *import = standIn;
 }
 
 /// The plug-in starts no program and opens no web page, and its questions are answered at once.
@@ -34,8 +26,8 @@ protected:
     Random()
     {
         s_dice = &dice;
-        DivertImport<decltype(ShellExecuteA)>(library.Module(), "shell32", "ShellExecuteA", StartNothing);
-        DivertImport<decltype(MessageBoxW)>(library.Module(), "user32", "MessageBoxW", Answer);
+        DivertImport<decltype(ShellExecuteA)>(library.Module(), "ShellExecuteA", StartNothing);
+        DivertImport<decltype(MessageBoxW)>(library.Module(), "MessageBoxW", Answer);
     }
 
     /// The processor has been sent nothing but numbers, and can still be worked from a new panel.

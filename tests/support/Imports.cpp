@@ -1,6 +1,6 @@
-#include "bench/ImportCounter.h"
+#include "support/Imports.h"
 
-#include "bench/Timing.h"
+#include <stdexcept>
 
 namespace
 {
@@ -14,18 +14,20 @@ Record* At(HMODULE module, ULONGLONG offset)
 void Overwrite(void*& slot, void* value)
 {
     DWORD protection = 0;
-    Require(VirtualProtect(&slot, sizeof slot, PAGE_READWRITE, &protection), "An import could not be replaced");
+    if (!VirtualProtect(&slot, sizeof slot, PAGE_READWRITE, &protection))
+        throw std::runtime_error("An import could not be replaced");
     slot = value;
     VirtualProtect(&slot, sizeof slot, protection, &protection);
 }
 
 } // namespace
 
-void ReplaceImport(HMODULE module, std::string_view name, void* replacement)
+bool ReplaceImport(HMODULE module, std::string_view name, void* replacement)
 {
     const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
     const DWORD imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
 
+    bool replaced = false;
     for (const auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, imports); library->Name != 0; ++library)
     {
         const auto* entries = At<ULONGLONG>(module, library->OriginalFirstThunk);
@@ -33,7 +35,11 @@ void ReplaceImport(HMODULE module, std::string_view name, void* replacement)
         {
             if (!IMAGE_SNAP_BY_ORDINAL(entries[index]) &&
                 name == At<char>(module, entries[index] + offsetof(IMAGE_IMPORT_BY_NAME, Name)))
+            {
                 Overwrite(At<void*>(module, library->FirstThunk)[index], replacement);
+                replaced = true;
+            }
         }
     }
+    return replaced;
 }
