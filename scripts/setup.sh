@@ -7,7 +7,7 @@ packages=(
     g++-mingw-w64-x86-64-posix cmake ninja-build python3 dpkg-dev
     wine wine64 xvfb xauth xdotool imagemagick librsvg2-bin
     fonts-liberation fonts-dejavu-core fonts-wqy-microhei
-    googletest clang libclang-rt-14-dev clang-format git
+    googletest clang libclang-rt-14-dev clang-format git ccache
 )
 
 as_root() {
