@@ -8,6 +8,16 @@
 namespace
 {
 
+/// A session identifier reads "{endpoint id}|{program's path}%b{grouping}". Empty when it holds no path.
+std::wstring_view ProgramFileName(std::wstring_view identifier)
+{
+    const size_t folderEnd = identifier.rfind(L'\\');
+    if (folderEnd == std::wstring_view::npos)
+        return {};
+    const std::wstring_view name = identifier.substr(folderEnd + 1);
+    return name.substr(0, name.find(L"%b"));
+}
+
 bool IsActiveSessionOf(const ComPtr<IAudioSessionControl>& session, std::wstring_view exeName)
 {
     AudioSessionState state = AudioSessionStateInactive;
@@ -17,7 +27,7 @@ bool IsActiveSessionOf(const ComPtr<IAudioSessionControl>& session, std::wstring
 
     TaskMemory<wchar_t> identifier;
     extended->GetSessionIdentifier(OutHandle(identifier));
-    return identifier && ContainsNoCase(identifier.get(), exeName);
+    return identifier && ContainsNoCase(ProgramFileName(identifier.get()), exeName);
 }
 
 /// No value when the device's sessions cannot be read.

@@ -2,6 +2,6 @@
 
 #include <string_view>
 
-/// Whether a program whose path contains the name, in any case, is recording from an active capture endpoint. A failing
-/// call ends the search. The calling thread must have entered COM.
+/// Whether a program whose file name contains the name, in any case, is recording from an active capture endpoint. An
+/// empty name stands for any program. A failing call ends the search. The calling thread must have entered COM.
 bool IsAppCapturing(std::wstring_view exeName);

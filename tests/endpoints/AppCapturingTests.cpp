@@ -44,3 +44,19 @@ TEST_F(AppCapturing, PassesOverAnUnreadableSessionButStopsAtAnUnreadableEndpoint
     }
     FailEachCallOf([] { EXPECT_FALSE(IsAppCapturing(L"Other.exe")); });
 }
+
+TEST_F(AppCapturing, LooksOnlyAtTheProgramsFileName)
+{
+    // The identifier reads "{0.0.1.00000000}.{guid}|\Device\HarddiskVolume2\Phone Tools\Recorder.exe%b{0000...}".
+    AddCapture(1).SetSession(R"(\Device\HarddiskVolume2\Phone Tools\Recorder.exe)", AudioSessionStateActive);
+    // This identifier holds no path, so it names no program.
+    AddCapture(2).SetSession("Recorder.exe", AudioSessionStateActive);
+
+    const std::pair<const wchar_t*, bool> cases[] = {
+        {L"recorder.EXE", true}, {L"CORDER", true},           {L"Recorder.exe", true}, {L"0.0.1", false},
+        {L"Phone", false},       {L"Tools\\Recorder", false}, {L"Harddisk", false},    {L"|", false},
+        {L"exe%b", false},       {L"00000000-0000", false},
+    };
+    for (const auto& [name, found] : cases)
+        EXPECT_EQ(IsAppCapturing(name), found) << name;
+}
