@@ -1,11 +1,27 @@
 #include "channel/KorvaFX.h"
 
 #include "base/Boundary.h"
+#include "base/FilePaths.h"
 
 #include <algorithm>
 
 namespace
 {
+
+/// A name alone is looked for beside the program and in the system folder, and a full path's module finds what it needs
+/// beside it or in the system folder. Neither the current folder nor PATH is searched, nor does a relative path count:
+/// what they lead to may have been put there by anyone.
+HMODULE LoadModule(const std::string& path)
+{
+    if (path.find_first_of(":\\/") == std::string::npos)
+        return LoadLibraryExA(path.c_str(), nullptr,
+                              LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+
+    const std::optional<std::string> full = NormalisedFullPath(path);
+    return full
+               ? LoadLibraryExA(full->c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32)
+               : nullptr;
+}
 
 constexpr const char* EntryPointNames[] = {
     "KorvaFX_Initialize",
@@ -84,7 +100,7 @@ bool CKorvaFX::Load(std::string_view path)
         return false;
 
     Uninitialize();
-    m_library.reset(LoadLibraryA(m_path.c_str()));
+    m_library.reset(LoadModule(m_path));
     if (!m_library)
         return false;
     std::ranges::transform(EntryPointNames, m_entryPoints.begin(),

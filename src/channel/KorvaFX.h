@@ -28,7 +28,8 @@ public:
     ~CKorvaFX() { Uninitialize(); }
 
     /// Lets go of an earlier module first. An empty path stands for the last one given; one of 260 characters or more
-    /// is refused.
+    /// is refused, and so is a relative one with a folder. A name alone is looked for beside the program and in the
+    /// system folder only.
     bool Load(std::string_view path);
     /// Whether the loaded library exports the least that makes it a module.
     bool HasEntryPoints() const;

@@ -1,7 +1,10 @@
 #include "ChannelSupport.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestModule.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using namespace testing;
 
@@ -35,7 +38,67 @@ protected:
     PatientChannel channel;
 };
 
+/// Copies of the test module, where the system's whole search would find them: "Planted.dll" in the current folder and
+/// "PlantedOnPath.dll" in a folder at the head of PATH. The current folder and PATH are given back at the end.
+class PlantedModules
+{
+public:
+    PlantedModules()
+    {
+        CopyFileA(TestModule::FileName, current.PathOf("Planted.dll").c_str(), TRUE);
+        CopyFileA(TestModule::FileName, onPath.PathOf("PlantedOnPath.dll").c_str(), TRUE);
+        SetCurrentDirectoryA(current.Path().c_str());
+        SetEnvironmentVariableA("PATH", (onPath.Path() + ';' + m_path).c_str());
+    }
+
+    ~PlantedModules()
+    {
+        SetCurrentDirectoryA(m_folder.c_str());
+        SetEnvironmentVariableA("PATH", m_path.c_str());
+    }
+
+    const TemporaryFolder current, onPath;
+
+private:
+    const std::string m_folder = std::filesystem::current_path().string();
+    const std::string m_path = std::getenv("PATH");
+};
+
+std::string ProgramFolder()
+{
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    return std::filesystem::path(program).parent_path().string();
+}
+
 } // namespace
+
+TEST(ModuleLoader, FindsANameOnlyBesideTheProgramOrInTheSystemFolder)
+{
+    const PlantedModules planted;
+    CKorvaFX loader;
+    for (const char* name : {"Planted.dll", "Planted", "PlantedOnPath.dll"})
+        EXPECT_FALSE(loader.Load(name)) << name;
+    for (const char* name : {TestModule::FileName, "version.dll", "VERSION"})
+        EXPECT_TRUE(loader.Load(name)) << name;
+}
+
+TEST(ModuleLoader, LoadsAFullPathWithWhatLiesBesideItAndRefusesARelativeOne)
+{
+    const PlantedModules planted;
+    const std::string inCurrent = planted.current.PathOf("Planted.dll");
+    const std::string folderName = std::filesystem::path(planted.current.Path()).filename().string();
+    CKorvaFX loader;
+    for (const std::string& path : {inCurrent, std::filesystem::path(inCurrent).generic_string(),
+                                    ProgramFolder() + R"(\DependentModule\DependentModule.dll)",
+                                    ProgramFolder() + R"(\DependentModule\..\)" + TestModule::FileName})
+        EXPECT_TRUE(loader.Load(path)) << path;
+
+    for (const std::string& path :
+         {std::string(R"(.\Planted.dll)"), std::string("./Planted.dll"), R"(..\)" + folderName + R"(\Planted.dll)",
+          inCurrent.substr(2), inCurrent.substr(0, 2) + "Planted.dll"})
+        EXPECT_FALSE(loader.Load(path)) << path;
+}
 
 TEST(ModuleLoader, TellsAModuleFromOtherFilesAndUnloadsIt)
 {
