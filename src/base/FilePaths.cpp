@@ -35,3 +35,17 @@ std::optional<std::string> NormalisedFullPath(std::string_view path)
         return std::nullopt;
     return std::string(full, length);
 }
+
+std::optional<std::string> ExistingFilePath(std::string_view path)
+{
+    const std::optional<std::string> full = NormalisedFullPath(path);
+    char existing[MAX_PATH];
+    const DWORD length = full ? GetLongPathNameA(full->c_str(), existing, MAX_PATH) : 0;
+    if (length == 0 || length >= MAX_PATH)
+        return std::nullopt;
+
+    const DWORD attributes = GetFileAttributesA(existing);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return std::string(existing, length);
+}

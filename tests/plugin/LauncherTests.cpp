@@ -22,6 +22,13 @@ constexpr const char* SarvoKey = R"(SOFTWARE\Sarvo\Audio\GUI_INFORMATION)";
 constexpr const char* GemmitKey = R"(SOFTWARE\Gemmit\Audio\Control Panel\Open)";
 constexpr const char* SarvoTitle = "Sarvo HD Audio CPL for Vista";
 
+std::string WindowsFolder()
+{
+    char folder[MAX_PATH];
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    return folder;
+}
+
 class Launcher : public Test
 {
 protected:
@@ -36,12 +43,15 @@ protected:
         // A stand-in that is still ending keeps its file.
         std::error_code ignored;
         std::filesystem::remove_all(m_programFiles, ignored);
+        std::filesystem::remove_all(m_outside, ignored);
+        std::filesystem::remove(m_inWindowsTemp, ignored);
     }
 
     /// Copies the stand-in to a place below the program-files folder, and answers with its path.
-    std::string Install(const std::string& place) const
+    std::string Install(const std::string& place) const { return CopyStandIn(m_programFiles + place); }
+
+    static std::string CopyStandIn(const std::string& path)
     {
-        const std::string path = m_programFiles + place;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         CopyFileA("VendorPanelStandIn.exe", path.c_str(), FALSE);
         return path;
@@ -57,6 +67,11 @@ protected:
 
     const std::string m_programFiles =
         (std::filesystem::temp_directory_path() / Format("Program Files %lu", GetCurrentProcessId())).string();
+    /// Named like the program-files folder, but beside it.
+    const std::string m_outside = m_programFiles + " Evil";
+    /// A folder of Windows' own that every user may write to.
+    const std::string m_inWindowsTemp =
+        (std::filesystem::path(WindowsFolder()) / "Temp" / Format("Panel %lu.exe", GetCurrentProcessId())).string();
     StandInListener m_listener;
     RegistrySandbox m_sandbox;
 };
@@ -168,4 +183,49 @@ TEST_F(Launcher, WakesTheSarvoPanelWhenNothingStarts)
     EXPECT_TRUE(LaunchVendorControlPanel(Brask, Sarvo));
     ExpectLaunch(Orvik, Sarvo, Install(R"(\Sarvo\UltoAudioControl64.exe)"));
     EXPECT_THAT(m_listener.wakeUps, ElementsAre(Pair(2u, 0), Pair(2u, 0)));
+}
+
+TEST_F(Launcher, StartsTheConfiguredCommandOnlyFromAProgramFilesFolder)
+{
+    const std::string program = Install(R"(\Own Panel\Panel.exe)");
+    char shortName[MAX_PATH] = "";
+    GetShortPathNameA(program.c_str(), shortName, MAX_PATH);
+    for (const std::string& command : {'"' + program + '"', std::filesystem::path(program).generic_string(),
+                                       m_programFiles + R"(\Other\..\Own Panel\.\Panel.exe)", std::string(shortName)})
+    {
+        RegSetStringValue(MainGeneralKeyPath, "UltoAudioControl", command.c_str());
+        ExpectLaunch(Orvik, Sarvo, program);
+    }
+
+    const std::string refused[] = {CopyStandIn(m_outside + R"(\Panel.exe)"),
+                                   m_programFiles + R"(\..\)" + std::filesystem::path(m_outside).filename().string() +
+                                       R"(\Panel.exe)",
+                                   CopyStandIn(m_inWindowsTemp),
+                                   m_programFiles,
+                                   m_programFiles + '\\',
+                                   m_programFiles + R"(\Own Panel)",
+                                   m_programFiles + R"(\Own Panel\Missing.exe)",
+                                   '"' + program,
+                                   '"' + program + "\" /tab",
+                                   "Panel.exe",
+                                   R"(..\Own Panel\Panel.exe)",
+                                   program.substr(2)};
+    // Even where the current folder would lead a relative path into the program-files folder.
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::filesystem::current_path(m_programFiles + R"(\Own Panel)");
+    for (const std::string& command : refused)
+    {
+        RegSetStringValue(MainGeneralKeyPath, "UltoAudioControl", command.c_str());
+        EXPECT_FALSE(LaunchVendorControlPanel(Orvik, Sarvo)) << command;
+    }
+    std::filesystem::current_path(current);
+
+    SetWindowTextA(m_listener.Handle(), SarvoTitle);
+    EXPECT_TRUE(LaunchVendorControlPanel(Orvik, Sarvo));
+    EXPECT_TRUE(PumpUntil([&] { return !m_listener.wakeUps.empty(); }));
+
+    // The vendor's own key is not the product's to judge.
+    RegSetStringValue(MainGeneralKeyPath, "UltoAudioControl", "");
+    RegSetStringValue(SarvoKey, "CplDirectory", m_outside.c_str());
+    ExpectLaunch(Orvik, Sarvo, CopyStandIn(m_outside + R"(\UltoAudioControl64.exe)"));
 }

@@ -1,5 +1,6 @@
 #include "plugin/launcher/VendorPanels.h"
 
+#include "base/FilePaths.h"
 #include "base/RegKey.h"
 #include "base/Security.h"
 #include "base/Text.h"
@@ -47,6 +48,43 @@ Path InProgramFiles(std::string_view tail)
     if (!SHGetSpecialFolderPathA(nullptr, folder, CSIDL_PROGRAM_FILES, FALSE))
         return std::nullopt;
     return Append(folder, tail);
+}
+
+/// The folders that only an administrator can write to, in the long form that a file's path is given in.
+std::vector<std::string> ProgramFilesFolders()
+{
+    std::vector<std::string> folders;
+    for (const int id : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86})
+    {
+        char folder[MAX_PATH], existing[MAX_PATH];
+        if (!SHGetSpecialFolderPathA(nullptr, folder, id, FALSE))
+            continue;
+        const DWORD length = GetLongPathNameA(folder, existing, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH)
+            continue;
+        std::string_view path(existing, length);
+        if (path.ends_with('\\'))
+            path.remove_suffix(1);
+        folders.emplace_back(path);
+    }
+    return folders;
+}
+
+/// Anyone may write the product's key, so its command is started only when it names a file inside a program-files
+/// folder.
+Path InstalledProgram(std::string_view command)
+{
+    if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
+        command = command.substr(1, command.size() - 2);
+    const Path file = ExistingFilePath(command);
+    if (!file)
+        return std::nullopt;
+
+    for (const std::string& folder : ProgramFilesFolders())
+        if (file->size() > folder.size() + 1 && (*file)[folder.size()] == '\\' &&
+            EqualsNoCase(std::string_view(*file).substr(0, folder.size()), folder))
+            return file;
+    return std::nullopt;
 }
 
 Path ConfiguredCommand()
@@ -138,6 +176,8 @@ bool LaunchVendorControlPanel(EOemId oem, ECodecVendorId codecVendor)
     if (oem != EOemId::Orvik || codecVendor != ECodecVendorId::Sarvo)
         return false;
 
+    if (const Path command = ConfiguredCommand())
+        return Start(InstalledProgram(*command)) || WakeSarvoPanel();
     const Path path = GetControlPanelPath(oem, codecVendor);
     return path && (Start(path) || WakeSarvoPanel());
 }

@@ -12,7 +12,8 @@
 /// The registered window message that wakes a running Sarvo panel; 0 when it could not be registered.
 extern const uint32_t VendorControlPanelMessage;
 
-/// True when a program was started or woken. Nothing is shown or traced on failure.
+/// True when a program was started or woken. Nothing is shown or traced on failure. The configured command is started
+/// only when it names a file inside a program-files folder.
 bool LaunchVendorControlPanel(EOemId oem, ECodecVendorId codecVendor);
 
 /// The product's own control panel: the configured command (never for Brask), or else the program in the vendor's

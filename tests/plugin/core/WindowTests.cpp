@@ -4,8 +4,7 @@
 #include "catalog/KeyPaths.h"
 #include "plugin/StandInListener.h"
 #include "support/MessagePump.h"
-
-#include <filesystem>
+#include "support/TemporaryFolder.h"
 
 using namespace testing;
 
@@ -98,7 +97,11 @@ TEST_F(HostWindows, CollapsingLeavesTheFrameToTheNextPanel)
 TEST_F(HostWindows, TheButtonsStartTheVendorsPanelAndTheWebPage)
 {
     StandInListener listener;
-    const std::string standIn = std::filesystem::absolute("VendorPanelStandIn.exe").string();
+    // The configured panel is started only from a program-files folder.
+    const TemporaryFolder programFiles;
+    RegSetStringValue(R"(Software\Microsoft\Windows\CurrentVersion)", "ProgramFilesDir", programFiles.Path().c_str());
+    const std::string standIn = programFiles.PathOf("VendorPanelStandIn.exe");
+    CopyFileA("VendorPanelStandIn.exe", standIn.c_str(), FALSE);
     RegSetStringValue(MainGeneralKeyPath, "UltoAudioControl", standIn.c_str());
     const RegKey classes = RegKey::Create(HKEY_CURRENT_USER, "Classes", KEY_ALL_ACCESS);
     RegKey::Create(classes.Get(), R"(https\shell\open\command)", KEY_WRITE).WriteString("", '"' + standIn + "\" %1");
