@@ -15,14 +15,14 @@ bool IsDriveLetter(char character)
     return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
 }
 
-} // namespace
-
 bool IsFullPath(std::string_view path)
 {
     if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == ':' && IsSeparator(path[2]))
         return true;
     return path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
 }
+
+} // namespace
 
 std::optional<std::string> NormalisedFullPath(std::string_view path)
 {
