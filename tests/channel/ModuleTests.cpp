@@ -61,7 +61,7 @@ public:
 
 private:
     const std::string m_folder = std::filesystem::current_path().string();
-    const std::string m_path = std::getenv("PATH");
+    const std::string m_path = std::string(TextOrEmpty(std::getenv("PATH")));
 };
 
 std::string ProgramFolder()
