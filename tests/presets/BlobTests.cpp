@@ -104,6 +104,30 @@ TEST(FlatBlob, DamageIsReportedAndAForeignHeaderClearsNothing)
     }
 }
 
+TEST(FlatBlob, AHeaderCutInsideItsLengthIsOneWithoutRecords)
+{
+    const Reading readings[] = {
+        {"no record", "'SVUX' 00 00 00 00", "", 0},
+        {"one byte of the length", "'SVUX' 10", "", 0},
+        {"two bytes", "'SVUX' 00 01", "", 0},
+        {"three bytes", "'SVUX' FF FF FF", "", 0},
+    };
+    for (const Reading& reading : readings)
+    {
+        SCOPED_TRACE(reading.what);
+        const CUltoAudioPresetSet held = MakeSet({MakePreset(0, 1, 0, {{44, 1.0}}), {}});
+        CUltoAudioPresetSet cleared = held;
+        EXPECT_FALSE(cleared.ReadSVUXBlob(FromHex(reading.blob), {}, true));
+        EXPECT_EQ(cleared.m_strError, "No preset has been found");
+        EXPECT_EQ(cleared.GetPresetCount(), 0u);
+
+        CUltoAudioPresetSet added = held;
+        EXPECT_TRUE(added.ReadSVUXBlob(FromHex(reading.blob), {}, false));
+        EXPECT_EQ(added.m_strError, "");
+        EXPECT_EQ(added, held);
+    }
+}
+
 TEST(SectionedBlob, IsWrittenToTheByte)
 {
     const std::string emptySections = " 15 00 00 00 01 " + ToHexList(Bytes(20), " ") + //
@@ -139,6 +163,7 @@ TEST(SectionedBlob, ToleratesWhatItCanAndKeepsTheWholePresetsBeforeDamage)
     const std::string header = "'BPAU' 00 00 00 00 ", presets = " 01 00 00 00 04 ";
     const Reading readings[] = {
         {"no section", header, "", 0},
+        {"a header cut inside its length", "'BPAU' 2C 00 00", "", 0},
         {"an unknown section", header + "03 00 00 00 09 04 04" + MusicSection, "", 1},
         {"padding", header + MusicSection + "00 00 00 00 00 00 00 00 00 00", "", 1},
         {"a section longer than the data", header + MusicSection + "09 00 00 00 04 01", "", 1},

@@ -164,7 +164,8 @@ TEST(ReaderChain, WhatNoReaderAcceptsEmptiesTheSet)
     const size_t presetCountOffset = 60;
     ++missingPreset.at(presetCountOffset);
 
-    for (const Bytes& input : {Bytes(), FromHex("'Plain text'"), FromHex("'SVUX' 00 00 00 00"), missingPreset})
+    for (const Bytes& input :
+         {Bytes(), FromHex("'Plain text'"), FromHex("'SVUX' 00 00 00 00"), FromHex("'SVUX' 10 00"), missingPreset})
     {
         CUltoAudioPresetSet set = MakeDescribedSet();
         EXPECT_FALSE(set.Parse(input, {}));

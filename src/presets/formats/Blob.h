@@ -26,14 +26,16 @@ std::optional<Bytes> WriteBlob(std::string_view magic, size_t size, PutBody putB
     return std::nullopt;
 }
 
-/// False for another magic, or a length above what follows. A shorter length is let pass, and so is a missing one.
+/// False for another magic, or a length above what follows. A shorter length is let pass, and so is a missing one:
+/// the bytes of a length cut short are part of the header all the same, and nothing follows them.
 inline bool SkipBlobHeader(ByteView& rest, std::string_view magic)
 {
     if (!AsText(rest).starts_with(magic))
         return false;
     BlobSkip(rest, magic.size());
     uint32_t length = 0;
-    BlobGetU32(rest, length);
+    if (!BlobGetU32(rest, length))
+        BlobSkip(rest, rest.size());
     return length <= rest.size();
 }
 
