@@ -36,6 +36,20 @@ TEST(FixedString, KeepsWhatFitsAndOrdersByLengthFirst)
     EXPECT_STREQ(text.c_str(), "abab");
 }
 
+TEST(FixedString, ComparesANullTextAsTheEmptyOne)
+{
+    for (const char* nothing : {static_cast<const char*>(nullptr), ""})
+    {
+        const KCFixedString<63> empty, text("a");
+        EXPECT_EQ(empty.compare(nothing), 0);
+        EXPECT_EQ(text.compare(nothing), 1);
+        EXPECT_TRUE(empty == nothing && nothing == empty);
+        EXPECT_FALSE(empty != nothing || nothing != empty);
+        EXPECT_FALSE(text == nothing || nothing == text);
+        EXPECT_TRUE(text != nothing && nothing != text);
+    }
+}
+
 TEST(Ranged, ClampsEveryChange)
 {
     EXPECT_EQ(Fields(Ranged(5, 1, 3)), std::tuple(0, 0, 0));

@@ -40,6 +40,9 @@ public:
         return std::string_view(*this).compare(other);
     }
 
+    /// A null pointer compares as the empty text.
+    int compare(const char* other) const { return compare(other ? std::string_view(other) : std::string_view()); }
+
     bool operator==(const KCFixedString& other) const { return compare(other) == 0; }
     bool operator==(std::string_view other) const { return compare(other) == 0; }
     bool operator==(const char* other) const { return compare(other) == 0; }
