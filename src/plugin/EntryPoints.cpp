@@ -320,7 +320,12 @@ long KP_ProcessFunctionLock(PluginInstance* instance, bool lock)
 {
     return WithAlgorithm(instance, [&](cALGORITHM& algorithm) {
         kvThread::ThreadMutexInited& mutex = *algorithm.GetProcessSemaphoreIDPtr();
-        lock ? mutex.obtain() : mutex.release();
+        if (lock)
+            mutex.obtain();
+        // A host that gives the lock back on a thread that does not hold it must not believe it free.
+        else if (!mutex.release())
+            return KT_FAILED;
+        return KT_OK;
     });
 }
 

@@ -17,7 +17,7 @@ protected:
 };
 
 /// A lock that is ready once constructed. The thread that holds it may obtain it again, and releases it as often. A
-/// release by any other thread does nothing.
+/// release by any other thread does nothing, and answers false.
 class ThreadMutexInited : noncopyableobject
 {
 public:
@@ -25,7 +25,7 @@ public:
 
     void obtain() { WaitForSingleObject(m_mutex.get(), INFINITE); }
     bool try_obtain();
-    void release() { ReleaseMutex(m_mutex.get()); }
+    bool release() { return ReleaseMutex(m_mutex.get()); }
 
 private:
     const KernelHandle m_mutex{CreateMutexA(nullptr, FALSE, nullptr)};

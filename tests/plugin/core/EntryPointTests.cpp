@@ -220,6 +220,41 @@ TEST_F(EntryPoints, OfferNoProcessCode)
     EXPECT_FALSE(isLocked());
 }
 
+TEST_F(EntryPoints, OnlyTheThreadThatHoldsTheProcessLockReleasesIt)
+{
+    Plugin plugin(library, Advanced);
+    const auto lock = [&] { return CALL(plugin, KP_ProcessFunctionLock, true); };
+    const auto release = [&] { return CALL(plugin, KP_ProcessFunctionLock, false); };
+    const auto elsewhere = [](auto body) { return std::async(std::launch::async, body).get(); };
+    const auto isLockedElsewhere = [&] {
+        return elsewhere([&] {
+            const bool taken = plugin.instance.algorithm->TryLockAlg();
+            if (taken)
+                plugin.instance.algorithm->UnLockAlg();
+            return !taken;
+        });
+    };
+
+    EXPECT_EQ(release(), KT_FAILED);
+    EXPECT_EQ(elsewhere(release), KT_FAILED);
+
+    ASSERT_EQ(lock(), KT_OK);
+    EXPECT_EQ(elsewhere(release), KT_FAILED);
+    EXPECT_TRUE(isLockedElsewhere());
+    EXPECT_EQ(release(), KT_OK);
+    EXPECT_FALSE(isLockedElsewhere());
+    EXPECT_EQ(release(), KT_FAILED);
+
+    // Taken twice, it is given back twice, and a release from elsewhere in between counts for nothing.
+    ASSERT_EQ(lock(), KT_OK);
+    ASSERT_EQ(lock(), KT_OK);
+    EXPECT_EQ(release(), KT_OK);
+    EXPECT_EQ(elsewhere(release), KT_FAILED);
+    EXPECT_TRUE(isLockedElsewhere());
+    EXPECT_EQ(release(), KT_OK);
+    EXPECT_FALSE(isLockedElsewhere());
+}
+
 TEST_F(EntryPoints, LeaveOnlyTheApartmentThatTheyEntered)
 {
     std::jthread([&] {
