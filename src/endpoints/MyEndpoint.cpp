@@ -43,7 +43,14 @@ bool CMyEndpoint::SetEffectCLSID(const std::string& clsid)
         return false;
 
     TakeOwnership();
-    if (!RegSetStringValue(FxKeyPath(), effectValue.c_str(), clsid.empty() ? nullptr : clsid.c_str()))
+    const std::string keyPath = FxKeyPath();
+    const char* value = effectValue.c_str();
+    const bool removing = clsid.empty();
+    // An effect that is not there has been removed as well; one that could not be looked at has not.
+    const auto isAbsent = [&] {
+        return RegQueryValueRaw(HKEY_LOCAL_MACHINE, keyPath, value, {}, nullptr) == ERROR_FILE_NOT_FOUND;
+    };
+    if (!RegSetStringValue(keyPath, value, removing ? nullptr : clsid.c_str()) && !(removing && isAbsent()))
         return false;
     m_record.apo.ReadServerPath(clsid);
     return true;

@@ -235,3 +235,34 @@ TEST_F(EffectRegistration, RegistersAnAPOOnTheEndpointsThatMatch)
     EXPECT_FALSE(list.RegisterAPO("Speakers", VoiceClass, false, std::nullopt));
     EXPECT_EQ(effectOf(second), VoiceClass);
 }
+
+TEST_F(EffectRegistration, AnEffectThatIsNotThereCountsAsRemoved)
+{
+    const SimulatedEndpoint bare = AddRender(1);
+    const SimulatedEndpoint fitted = AddRender(2);
+    const SimulatedEndpoint refusing = AddRender(3);
+    RegSetStringValue(FxPath(fitted), ModeEffect, ForeignClass.c_str());
+    RegSetStringValue(FxPath(refusing), ModeEffect, ForeignClass.c_str());
+    for (const SimulatedEndpoint& endpoint : {bare, fitted})
+        endpoint.SetEnhancements(false);
+
+    CMyEndpointList list(RenderMode);
+    std::vector<std::string> guids;
+    std::vector<std::string> oldClasses;
+    for (const SimulatedEndpoint& endpoint : {bare, fitted})
+        EXPECT_TRUE(list.RegisterAPO(endpoint.Guid(), "", true, 0x21, &guids, &oldClasses)) << endpoint.Guid();
+    EXPECT_THAT(guids, ElementsAre(bare.Guid(), fitted.Guid()));
+    EXPECT_THAT(oldClasses, ElementsAre("", ForeignClass));
+    list.Refresh();
+    for (const SimulatedEndpoint& endpoint : {bare, fitted})
+    {
+        EXPECT_FALSE(RegValueExists(FxPath(endpoint), ModeEffect));
+        EXPECT_TRUE(list.IsEndpointEnabled(endpoint.Id()));
+        EXPECT_EQ(CMyEndpoint(RenderMode, endpoint.Guid()).GetModeBits(), 0x21u);
+    }
+
+    // An effect that stays because its key refuses the change is still a failure.
+    const ReadOnlyKey readOnly(FxPath(refusing));
+    EXPECT_FALSE(list.RegisterAPO(refusing.Guid(), "", false, std::nullopt));
+    EXPECT_TRUE(RegValueExists(FxPath(refusing), ModeEffect));
+}
