@@ -1,7 +1,8 @@
 // Gives every input to each reader that builds natively and to the selector, and what was read to the checker. CTest
-// runs it briefly; for a longer run:
+// runs it briefly; for a longer run, on one core or on several:
 //
 //   cd build/native/bin && ./presets_fuzzer -max_total_time=600 preset_seeds
+//   cd build/native/bin && ./presets_fuzzer -jobs=8 -workers=8 -max_total_time=600 preset_seeds
 
 #include "base/Text.h"
 #include "presets/Samples.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,15 +122,22 @@ std::vector<std::string> MakeSeeds()
 
 } // namespace
 
-/// Starts the folder preset_seeds afresh, so that a run with a fixed seed repeats the one before.
+/// Starts the folder preset_seeds afresh, so that a run with a fixed seed repeats the one before. The jobs that
+/// `-jobs`, `-workers` or `-fork` starts inherit the environment, and so find the folder made: they share it, and
+/// each adds to it while the others read it.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    constexpr const char* Seeded = "PRESETS_FUZZER_SEEDED";
+    if (std::getenv(Seeded))
+        return 0;
+
     const std::filesystem::path folder = "preset_seeds";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
     int number = 0;
     for (const std::string& seed : MakeSeeds())
         std::ofstream(folder / std::to_string(++number), std::ios::binary) << seed;
+    Require(setenv(Seeded, "1", 1) == 0, "the jobs to be told that the seeds are there");
     return 0;
 }
 
