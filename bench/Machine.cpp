@@ -34,6 +34,18 @@ PresetAddress Machine::ActivePreset() const
     return {static_cast<int32_t>(output), static_cast<int32_t>(sound)};
 }
 
+void Machine::RegisterDefaultPresets(const CUltoAudioPresetSet& presets) const
+{
+    const Bytes blob = presets.WriteBPAUBlob().value();
+    for (const char* processor : {"APORenderGFX", "APORenderB"})
+    {
+        const KorvaFXHandle handle(KorvaFX_Initialize(processor));
+        Require(KorvaFX_Preset_RegisterMem(handle.get(), blob.data(), static_cast<uint32_t>(blob.size()), "",
+                                           REGISTER_BLOB),
+                "The default presets could not be registered");
+    }
+}
+
 bool Machine::Holds(uint32_t id, double value) const
 {
     double inPreset = 0;

@@ -2,6 +2,7 @@
 
 #include "bench/Timing.h"
 #include "control/KorvaUltoAudioGeneric.h"
+#include "presets/PresetSet.h"
 #include "simulator/audio/SimulatedAudioSystem.h"
 #include "support/SandboxedSimulator.h"
 
@@ -15,6 +16,10 @@ public:
     Seconds TimeRegistryRead() const;
 
     PresetAddress ActivePreset() const;
+
+    /// Gives both render processors these default presets in place of the installed ones, as an installer would: the
+    /// presets of every address go back to the defaults, and the active address keeps its output.
+    void RegisterDefaultPresets(const CUltoAudioPresetSet& presets) const;
 
     /// Whether the active preset, the current settings and the processor all have that value.
     bool Holds(uint32_t id, double value) const;

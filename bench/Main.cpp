@@ -18,8 +18,8 @@ struct Measurement
 
 constexpr Measurement Measurements[] = {
     {"write", MeasureParameterWrite}, {"drag", MeasureEqualiserDrag}, {"click", MeasureSoundModeClick},
-    {"open", MeasureOpening},         {"idle", MeasureIdleCalls},     {"host", MeasureIdleHost},
-    {"blob", MeasureBlobReading},
+    {"full", MeasureFullPresetClick}, {"open", MeasureOpening},       {"idle", MeasureIdleCalls},
+    {"host", MeasureIdleHost},        {"blob", MeasureBlobReading},
 };
 
 /// All of them when none is named.
@@ -32,7 +32,7 @@ std::vector<Measurement> Choose(std::span<char*> names)
     for (const std::string_view name : names)
     {
         const Measurement* measurement = FindRow(Measurements, &Measurement::name, name);
-        Require(measurement, "The measurements are write, drag, click, open, idle, host and blob");
+        Require(measurement, "The measurements are write, drag, click, full, open, idle, host and blob");
         chosen.push_back(*measurement);
     }
     return chosen;

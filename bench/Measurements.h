@@ -5,6 +5,7 @@
 void MeasureParameterWrite();
 void MeasureEqualiserDrag();
 void MeasureSoundModeClick();
+void MeasureFullPresetClick();
 void MeasureOpening();
 void MeasureIdleCalls();
 void MeasureIdleHost();

@@ -1,13 +1,16 @@
+#include "base/Text.h"
 #include "bench/Machine.h"
 #include "bench/Measurements.h"
 #include "bench/Report.h"
 #include "catalog/ParamIds.h"
+#include "catalog/ParamsMap.h"
 #include "framework/gui/StandardGUI.h"
 #include "host/ChangeWatcher.h"
 #include "host/PanelFrame.h"
 #include "host/Screenshot.h"
 #include "plugin/PanelParameters.h"
 #include "simulator/installer/DefaultPresetSet.h"
+#include "simulator/installer/Installer.h"
 #include "support/MessagePump.h"
 
 namespace
@@ -21,6 +24,8 @@ constexpr int PixelsPerStep = 3;
 
 constexpr int Clicks = 200;
 constexpr double ClickTarget = 600;
+/// In R, for each parameter that a preset holds more than the simulator's.
+constexpr double AddedParameterTarget = 3;
 
 struct ModeButton
 {
@@ -101,6 +106,51 @@ Seconds TimeInput(Panel& panel, const PixelRect& area, Input input)
     return time;
 }
 
+/// Movies and music, clicked in turn. Music is active at first.
+constexpr ModeButton TwoModeButtons[] = {{"ModeMovies", SOUND_MOVIES}, {"ModeMusic", SOUND_MUSIC}};
+
+/// The simulator's presets, whose base presets also hold every other parameter of the render processors. Those are 0
+/// or 1 by the parity of the id and the sound mode, so that each of them differs between movies and music.
+CUltoAudioPresetSet MakeFullPresetSet(const CUltoAudioPresetSet& presets)
+{
+    CUltoAudioPresetSet full = presets;
+    for (size_t index = 0; CUltoAudioPreset* preset = full.GetPreset(index); ++index)
+    {
+        if (!preset->IsBase())
+            continue;
+        for (const auto* entry = RenderParamMap.FirstByParamID(); entry; entry = RenderParamMap.NextByParamID())
+        {
+            if (!preset->GetParam(entry->nParamID))
+                preset->AppendParam(entry->nParamID, (entry->nParamID + preset->GetSoundMode()) % 2);
+        }
+        preset->SortByID();
+    }
+    return full;
+}
+
+/// Clicks the buttons in turn, and answers the median time of a click and that of R.
+std::array<Seconds, 2> TimeClicks(const Machine& machine, Panel& panel, const CUltoAudioPresetSet& presets,
+                                  std::span<const ModeButton> buttons)
+{
+    size_t clicks = 0;
+    const auto click = [&] {
+        const ModeButton& button = buttons[clicks++ % buttons.size()];
+        const PixelPoint pointer = CentreOf(panel.PlaceOf(button.name));
+        const Seconds time = TimeInput(panel, panel.PlaceOf("Curve"), [&] {
+            panel.Mouse(WM_LBUTTONDOWN, MK_LBUTTON, pointer);
+            panel.Mouse(WM_LBUTTONUP, 0, pointer);
+        });
+
+        const PresetAddress active = machine.ActivePreset();
+        Require(active.sound == button.sound, "A click did not change the sound mode");
+        const CUltoAudioPreset& preset = *presets.Find(active.output, active.sound);
+        for (const uint32_t id : preset.m_ParamIDs)
+            Require(machine.simulator.Value(id) == preset.GetParam(id), "A preset did not reach the processor");
+        return time;
+    };
+    return MediansInTurn(Clicks, click, [&] { return machine.TimeRegistryRead(); });
+}
+
 } // namespace
 
 void MeasureEqualiserDrag()
@@ -139,24 +189,39 @@ void MeasureSoundModeClick()
 {
     const Machine machine;
     Panel panel;
-    const CUltoAudioPresetSet presets = MakeDefaultPresetSet();
-
-    size_t clicks = 0;
-    const auto click = [&] {
-        const ModeButton& button = ModeButtons[clicks++ % std::size(ModeButtons)];
-        const PixelPoint pointer = CentreOf(panel.PlaceOf(button.name));
-        const Seconds time = TimeInput(panel, panel.PlaceOf("Curve"), [&] {
-            panel.Mouse(WM_LBUTTONDOWN, MK_LBUTTON, pointer);
-            panel.Mouse(WM_LBUTTONUP, 0, pointer);
-        });
-
-        const PresetAddress active = machine.ActivePreset();
-        Require(active.sound == button.sound, "A click did not change the sound mode");
-        const CUltoAudioPreset& preset = *presets.Find(active.output, active.sound);
-        for (const uint32_t id : preset.m_ParamIDs)
-            Require(machine.simulator.Value(id) == preset.GetParam(id), "A preset did not reach the processor");
-        return time;
-    };
-    const auto [time, floor] = MediansInTurn(Clicks, click, [&] { return machine.TimeRegistryRead(); });
+    const auto [time, floor] = TimeClicks(machine, panel, MakeDefaultPresetSet(), ModeButtons);
     PrintTime("a sound-mode click, to processor and panel both updated", time, RegistryReadFloor(floor), ClickTarget);
+}
+
+void MeasureFullPresetClick()
+{
+    const CUltoAudioPresetSet simulatorPresets = MakeDefaultPresetSet();
+    const CUltoAudioPresetSet fullPresets = MakeFullPresetSet(simulatorPresets);
+    const size_t fewer = simulatorPresets.Find(InstalledOutput, SOUND_MUSIC)->GetParamCount();
+    const size_t all = fullPresets.Find(InstalledOutput, SOUND_MUSIC)->GetParamCount();
+
+    // Each on a machine of its own, since both are installed under the same names.
+    const auto timeOn = [&](const CUltoAudioPresetSet& presets) {
+        const Machine machine;
+        machine.RegisterDefaultPresets(presets);
+        Panel panel;
+        const auto [time, floor] = TimeClicks(machine, panel, presets, TwoModeButtons);
+        return std::pair(time, time / floor);
+    };
+    const auto [fewerTime, fewerRatio] = timeOn(simulatorPresets);
+    const auto [allTime, allRatio] = timeOn(fullPresets);
+
+    PrintRow({.work = Format("a click between movies and music, on presets of %zu parameters", fewer),
+              .measured = FormatTime(fewerTime),
+              .ratio = Format("%.0f R", fewerRatio)});
+    PrintRow({.work = Format("the same, on presets of all %zu parameters of the render processors", all),
+              .measured = FormatTime(allTime),
+              .ratio = Format("%.0f R", allRatio)});
+    const double perParameter = (allRatio - fewerRatio) / static_cast<double>(all - fewer);
+    PrintRow({.work = Format("of that, each of the %zu parameters more", all - fewer),
+              .measured = FormatTime((allTime - fewerTime) / static_cast<double>(all - fewer)),
+              .floor = "R, one registry read",
+              .ratio = Format("%.2f R", perParameter),
+              .target = Format("%.0f R", AddedParameterTarget),
+              .met = perParameter <= AddedParameterTarget});
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: scripts/bench.sh [write|drag|click|open|idle|host|blob]...
+# Usage: scripts/bench.sh [write|drag|click|full|open|idle|host|blob]...
 # Builds and runs the benchmark, or the measurements that are named, and prints a Markdown table. The whole takes about
 # three minutes, and is best run on a machine that has nothing else to do.
 set -euo pipefail
