@@ -205,18 +205,21 @@ void MeasureFullPresetClick()
         const Machine machine;
         machine.RegisterDefaultPresets(presets);
         Panel panel;
-        const auto [time, floor] = TimeClicks(machine, panel, presets, TwoModeButtons);
-        return std::pair(time, time / floor);
+        return TimeClicks(machine, panel, presets, TwoModeButtons);
     };
-    const auto [fewerTime, fewerRatio] = timeOn(simulatorPresets);
-    const auto [allTime, allRatio] = timeOn(fullPresets);
+    const auto [fewerTime, fewerFloor] = timeOn(simulatorPresets);
+    const auto [allTime, allFloor] = timeOn(fullPresets);
+    const double fewerRatio = fewerTime / fewerFloor;
+    const double allRatio = allTime / allFloor;
 
-    PrintRow({.work = Format("a click between movies and music, on presets of %zu parameters", fewer),
-              .measured = FormatTime(fewerTime),
-              .ratio = Format("%.0f R", fewerRatio)});
-    PrintRow({.work = Format("the same, on presets of all %zu parameters of the render processors", all),
-              .measured = FormatTime(allTime),
-              .ratio = Format("%.0f R", allRatio)});
+    const auto printClick = [](const std::string& work, Seconds time, Seconds floor) {
+        PrintRow({.work = work,
+                  .measured = FormatTime(time),
+                  .floor = FormatTime(floor) + ": " + RegistryReadFloor(floor).name,
+                  .ratio = Format("%.0f R", time / floor)});
+    };
+    printClick(Format("a click between movies and music, on presets of %zu parameters", fewer), fewerTime, fewerFloor);
+    printClick(Format("the same, on presets of all %zu parameters of the render processors", all), allTime, allFloor);
     const double perParameter = (allRatio - fewerRatio) / static_cast<double>(all - fewer);
     PrintRow({.work = Format("of that, each of the %zu parameters more", all - fewer),
               .measured = FormatTime((allTime - fewerTime) / static_cast<double>(all - fewer)),
