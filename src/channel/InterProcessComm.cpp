@@ -58,9 +58,10 @@ bool WaitUntil(HANDLE object, ULONGLONG deadline)
     return WaitSucceeded(WaitForSingleObject(object, TimeLeft(deadline)));
 }
 
-/// Waits until a listener has no packet to work on, and leaves its read event reset. The read event alone proves
-/// nothing, since it may answer a packet whose sender has given up.
-bool AwaitIdle(HANDLE readyEvent, HANDLE readEvent, ULONGLONG deadline)
+/// Waits until a listener has answered: its ready event is reset and its read event set. The read event alone proves
+/// nothing, since it may be the second half of an answer to a packet whose sender has given up. Leaves the read event
+/// reset.
+bool AwaitAnswer(HANDLE readyEvent, HANDLE readEvent, ULONGLONG deadline)
 {
     do
     {
@@ -117,16 +118,19 @@ bool CInterProcessComm::Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet)
     if (m_peers.empty())
         return false;
 
-    const ULONGLONG deadline = GetTickCount64() + m_peers.size() * timeoutPerPeerMs;
+    // Another sender holds the mutex for one exchange, which takes no longer than ours: a peer's time-out to spare.
+    const ULONGLONG timeoutMs = m_peers.size() * ULONGLONG{timeoutPerPeerMs};
     const bool quiet = LockIfQuiet();
-    if (!quiet && !WaitUntil(m_syncMutex.get(), deadline))
+    if (!quiet && !WaitUntil(m_syncMutex.get(), GetTickCount64() + timeoutMs + timeoutPerPeerMs))
         return false;
     const UniqueHandle<HANDLE, ReleaseMutex> lock(m_syncMutex.get());
 
-    if ((quiet || AwaitIdlePeers(deadline)) && Exchange(packet, deadline))
+    // A late answer to an earlier packet must not pass for an answer to this one.
+    if (!quiet)
+        ResetReadEvents();
+    if (Exchange(packet, GetTickCount64() + timeoutMs))
         return true;
-    for (const auto& [name, peer] : m_peers)
-        ResetEvent(peer.readEvent.get());
+    WithdrawRequests();
     return false;
 }
 
@@ -135,7 +139,7 @@ bool CInterProcessComm::LockIfQuiet() const
     // A wait for any of several objects takes the first that is signalled, so the mutex goes last.
     std::vector<HANDLE> objects;
     for (const auto& [name, peer] : m_peers)
-        objects.insert(objects.end(), {peer.readyEvent.get(), peer.readEvent.get()});
+        objects.push_back(peer.readEvent.get());
     const auto mutexIndex = static_cast<DWORD>(objects.size());
     objects.push_back(m_syncMutex.get());
 
@@ -143,11 +147,26 @@ bool CInterProcessComm::LockIfQuiet() const
     return result == WAIT_OBJECT_0 + mutexIndex || result == WAIT_ABANDONED_0 + mutexIndex;
 }
 
-bool CInterProcessComm::AwaitIdlePeers(ULONGLONG deadline) const
+void CInterProcessComm::ResetReadEvents() const
+{
+    for (const auto& [name, peer] : m_peers)
+        ResetEvent(peer.readEvent.get());
+}
+
+bool CInterProcessComm::AwaitAnswers(ULONGLONG deadline) const
 {
     return std::ranges::all_of(m_peers, [&](const auto& entry) {
-        return AwaitIdle(entry.second.readyEvent.get(), entry.second.readEvent.get(), deadline);
+        return AwaitAnswer(entry.second.readyEvent.get(), entry.second.readEvent.get(), deadline);
     });
+}
+
+void CInterProcessComm::WithdrawRequests() const
+{
+    // A listener still woken for an exchange that has ended would take whatever the buffer holds when it next looks:
+    // the packet of another sender that was meant for other listeners, or, once it has restarted, a stale one.
+    for (const auto& [name, peer] : m_peers)
+        ResetEvent(peer.readyEvent.get());
+    ResetReadEvents();
 }
 
 bool CInterProcessComm::Exchange(std::span<uint8_t> packet, ULONGLONG deadline)
@@ -155,7 +174,7 @@ bool CInterProcessComm::Exchange(std::span<uint8_t> packet, ULONGLONG deadline)
     const bool copy = !packet.empty() && packet.data() != m_buffer.data();
     if (copy)
         std::memmove(m_buffer.data(), packet.data(), packet.size());
-    if (!WakePeersAndAwaitSignals(deadline) || !AwaitIdlePeers(deadline))
+    if (!WakePeersAndAwaitSignals(deadline) || !AwaitAnswers(deadline))
         return false;
     if (copy)
         std::memmove(packet.data(), m_buffer.data(), packet.size());
@@ -209,7 +228,13 @@ void CInterProcessComm::UpdatePeer(const std::string& peerName, std::string_view
 {
     if (!NamedEventExists(peerName))
     {
-        m_peers.erase(peerName);
+        const auto gone = m_peers.find(peerName);
+        if (gone == m_peers.end())
+            return;
+        // This handle may be all that keeps the event, and a request that a sender left in it, for a listener that
+        // starts in the gone one's place.
+        ResetEvent(gone->second.readyEvent.get());
+        m_peers.erase(gone);
     }
     else if (!m_peers.contains(peerName))
     {

@@ -46,8 +46,9 @@ public:
     bool IsOpen() const { return m_readyEvent && m_readEvent; }
 
     /// One exchange with every listener present; true when all of them acknowledged, and the packet then holds the
-    /// reply. A packet that is larger than the buffer is refused. The time-out bounds the whole call, with its waits
-    /// for other senders and for listeners that are busy with an earlier packet.
+    /// reply. A packet that is larger than the buffer is refused. The time-out bounds the wait for the answers. The
+    /// exchange of another sender is waited for first, as long again and a peer's time-out more. A listener that does
+    /// not answer in time is no longer woken, and keeps no later packet from the others.
     virtual bool Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet);
 
     /// Empty while closed. `Send` takes a packet that was built here without copying it, but only what it copies is
@@ -95,11 +96,14 @@ private:
 
     void UpdatePeer(const std::string& peerName, std::string_view peerMode);
 
-    /// The usual start of an exchange, in one system call: takes the mutex if it is free and no peer's event is set.
+    /// The usual start of an exchange, in one system call: takes the mutex if it is free and no read event is set.
     bool LockIfQuiet() const;
-    bool AwaitIdlePeers(ULONGLONG deadline) const;
+    void ResetReadEvents() const;
     bool Exchange(std::span<uint8_t> packet, ULONGLONG deadline);
     bool WakePeersAndAwaitSignals(ULONGLONG deadline) const;
+    bool AwaitAnswers(ULONGLONG deadline) const;
+    /// Leaves no listener woken for the exchange that has failed.
+    void WithdrawRequests() const;
 
     bool StartListener();
     static unsigned __stdcall ListenerThreadProc(void* channel);

@@ -49,7 +49,9 @@ inline KernelHandle RawEvent(const std::string& name)
     return KernelHandle(CreateEventA(nullptr, TRUE, FALSE, name.c_str()));
 }
 
-/// A processor that shares no code with the channel, and takes each step when the test says so.
+/// A processor that shares no code with the channel, and takes each step when the test says so. It does only what every
+/// processor does: it opens its objects as they are, or makes them non-signalled, resets nothing when it starts, and
+/// takes no mutex. Destroyed, it is gone as a killed processor is.
 struct RawProcessor
 {
     explicit RawProcessor(const std::string& modeSuffix = "", const std::string& stem = "Global\\" + OwnChannelName())
@@ -58,8 +60,12 @@ struct RawProcessor
     {
     }
 
+    /// Waits to be woken, and reads nothing yet.
+    bool AwaitWake() const { return IsSet(ready, PatienceMs); }
+    /// That much of the buffer as it is now, as one that was woken earlier reads it.
+    Bytes Read(size_t size) const { return memory.Copy(1, size); }
     /// Waits to be woken, and gives that much of the buffer.
-    Bytes Receive(size_t size) const { return IsSet(ready, PatienceMs) ? memory.Copy(1, size) : Bytes(); }
+    Bytes Receive(size_t size) const { return AwaitWake() ? Read(size) : Bytes(); }
 
     void Acknowledge() const
     {

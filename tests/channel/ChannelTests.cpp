@@ -169,20 +169,112 @@ TEST_F(Channel, WaitsForEveryListenerOfItsMode)
     EXPECT_FALSE(IsSet(plain.ready));
 }
 
-TEST_F(Channel, LeavesAPacketAloneWhileASlowListenerReadsIt)
+TEST_F(Channel, AListenerThatResumesReadsTheLatestPacket)
 {
     const RawProcessor processor;
     DebugOutputCapture capture;
-    EXPECT_FALSE(Send(BrieflyMs, {1}));
+    auto first = InBackground([&] { return Send(RequestTimeoutMs, {1}); });
+    ASSERT_TRUE(processor.AwaitWake());
+    EXPECT_FALSE(first.get());
     EXPECT_THAT(capture.Take(), ElementsAre("TimeOut"));
+    EXPECT_FALSE(IsSet(processor.ready));
     EXPECT_FALSE(Send(BrieflyMs, {2}));
-    EXPECT_EQ(processor.Receive(1), Bytes{1});
+    EXPECT_FALSE(IsSet(processor.ready));
 
-    auto next = InBackground([&] { return Send(PatienceMs, {3}); });
+    // It was woken for the first packet and hung before it read it.
+    EXPECT_EQ(processor.Read(1), Bytes{2});
     processor.Acknowledge();
+    auto next = InBackground([&] { return Send(PatienceMs, {3}); });
     EXPECT_EQ(processor.Receive(1), Bytes{3});
     processor.Acknowledge();
     EXPECT_TRUE(next.get());
+}
+
+TEST_F(Channel, AListenerThatStartsIsNotWokenForAnEndedExchange)
+{
+    // Killed while it was woken.
+    std::optional<RawProcessor> killed(std::in_place);
+    auto unanswered = InBackground([&] { return Send(RequestTimeoutMs, {1}); });
+    ASSERT_TRUE(killed->AwaitWake());
+    killed.reset();
+    EXPECT_FALSE(unanswered.get());
+    std::optional<RawProcessor> restarted(std::in_place);
+    EXPECT_FALSE(IsSet(restarted->ready));
+    auto next = InBackground([&] { return Send(PatienceMs, {2}); });
+    EXPECT_EQ(restarted->Receive(1), Bytes{2});
+    restarted->Acknowledge();
+    EXPECT_TRUE(next.get());
+
+    // Killed while another sender, which died too, had woken it.
+    SetEvent(RawEvent(stem + "_Ready").get());
+    restarted.reset();
+    EXPECT_FALSE(Send(PatienceMs, {3}));
+    const RawProcessor last;
+    EXPECT_FALSE(IsSet(last.ready));
+}
+
+TEST_F(Channel, AListenerThatDoesNotAnswerHoldsNothingBackFromAnother)
+{
+    const RawProcessor plain;
+    const RawProcessor media("_MEDIA");
+    for (const uint8_t packet : {1, 2})
+    {
+        auto sent = InBackground([&] { return Send(RequestTimeoutMs, {packet}); });
+        EXPECT_EQ(plain.Receive(1), Bytes{packet});
+        plain.Acknowledge();
+        EXPECT_FALSE(sent.get());
+        EXPECT_FALSE(IsSet(media.ready) || IsSet(plain.read) || IsSet(media.read));
+    }
+
+    // Now the other way round; and the next packet is only the media listener's.
+    auto toBoth = InBackground([&] { return Send(RequestTimeoutMs, {3}); });
+    EXPECT_EQ(media.Receive(1), Bytes{3});
+    media.Acknowledge();
+    EXPECT_FALSE(toBoth.get());
+    CInterProcessComm mediaSender;
+    ASSERT_TRUE(mediaSender.Init({.baseName = name, .modeBit = MODE_MEDIA}));
+    Bytes packet{4};
+    auto toMedia = InBackground([&] { return mediaSender.Send(PatienceMs, packet); });
+    EXPECT_EQ(media.Receive(1), Bytes{4});
+    media.Acknowledge();
+    EXPECT_TRUE(toMedia.get());
+    EXPECT_FALSE(IsSet(plain.ready));
+}
+
+TEST_F(Channel, ASecondSenderWaitsUntilTheFirstHasItsAnswer)
+{
+    const RawProcessor processor;
+    CInterProcessComm other;
+    ASSERT_TRUE(other.Init({.baseName = name}));
+    auto first = InBackground([&] { return Send(PatienceMs, {1}); });
+    ASSERT_TRUE(processor.AwaitWake());
+    auto second = InBackground([&] {
+        Bytes packet{2};
+        return other.Send(PatienceMs, packet);
+    });
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(BrieflyMs)), std::future_status::timeout);
+    EXPECT_EQ(processor.Read(1), Bytes{1});
+    processor.Acknowledge();
+    EXPECT_TRUE(first.get());
+    EXPECT_EQ(processor.Receive(1), Bytes{2});
+    processor.Acknowledge();
+    EXPECT_TRUE(second.get());
+
+    // When the first one's time runs out, the second one still has the whole of its own.
+    const RawProcessor media("_MEDIA");
+    auto failing = InBackground([&] { return Send(RequestTimeoutMs, {3}); });
+    EXPECT_EQ(processor.Receive(1), Bytes{3});
+    auto queued = InBackground([&] {
+        Bytes packet{4};
+        return other.Send(RequestTimeoutMs, packet);
+    });
+    processor.Acknowledge();
+    EXPECT_FALSE(failing.get());
+    EXPECT_EQ(processor.Receive(1), Bytes{4});
+    processor.Acknowledge();
+    EXPECT_EQ(media.Receive(1), Bytes{4});
+    media.Acknowledge();
+    EXPECT_TRUE(queued.get());
 }
 
 TEST_F(Channel, DoesNotTakeALateAcknowledgementForItsOwn)

@@ -91,8 +91,10 @@ TEST_F(Simulator, CatchesUpAfterBeingSlowOrSilent)
     EXPECT_FALSE(SendParameter(channel, 1, 1));
     EXPECT_TRUE(simulator.WaitUntilBusy());
     EXPECT_FALSE(SendParameter(channel, 1, 2) || simulator.Value(1));
+    // It was woken for the first value, and reads the buffer only now.
     simulator.SetSilent(false);
-    EXPECT_TRUE(simulator.WaitForValue(1, 1));
+    EXPECT_TRUE(simulator.WaitForValue(1, 2));
+    EXPECT_THAT(simulator.TakePackets(), SizeIs(1));
 
     channel.patient = true;
     simulator.SetDelay(100);
