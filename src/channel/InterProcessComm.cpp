@@ -339,11 +339,6 @@ bool CInterProcessComm::OpenEvents()
         m_readyEvent = CreatePeerEvent(BuildName(ReadySuffix), m_modeName);
         if (!IsOpen())
             return false;
-
-        // A listener that died may have left a packet unanswered. Drop it now: once this one is announced, a set
-        // event may be a new packet's.
-        if (m_settings.listen)
-            ResetEvent(m_readyEvent.get());
         m_discoveryEvent = CreateSharedEvent(BuildDiscoveryName(m_settings.listen, m_modeName));
     }
     if (m_settings.exclusive && !m_exclusiveEvent)

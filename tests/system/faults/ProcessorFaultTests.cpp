@@ -92,12 +92,16 @@ TEST_F(ProcessorFaults, TheDragOutlastsRestartsThatComeAtAnyMoment)
     EXPECT_TRUE(DragReachesProcessor());
 }
 
-TEST_F(ProcessorFaults, AProcessorThatWakesUpIsReachedAgain)
+TEST_F(ProcessorFaults, AProcessorThatWakesUpEndsOnTheLastValueAndIsReachedAgain)
 {
     processor.SetSilent(true);
     Drag();
+    ASSERT_TRUE(processor.WaitUntilBusy());
     Drag();
+    Drag();
+    // It was woken for the first step, and reads the packet only now.
     processor.SetSilent(false);
+    EXPECT_TRUE(processor.WaitUntil([&] { return ProcessorHoldsGain(); }));
     EXPECT_TRUE(DragReachesProcessor());
 }
 
