@@ -118,8 +118,8 @@ bool CInterProcessComm::Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet)
     if (m_peers.empty())
         return false;
 
-    // Another sender holds the mutex for one exchange, which takes no longer than ours: a peer's time-out to spare.
     const ULONGLONG timeoutMs = m_peers.size() * ULONGLONG{timeoutPerPeerMs};
+    // Another sender holds the mutex for one exchange, which takes no longer than ours: a peer's time-out to spare.
     const bool quiet = LockIfQuiet();
     if (!quiet && !WaitUntil(m_syncMutex.get(), GetTickCount64() + timeoutMs + timeoutPerPeerMs))
         return false;

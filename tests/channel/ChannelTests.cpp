@@ -29,6 +29,17 @@ protected:
     {
         return KernelHandle(OpenMutexA(SYNCHRONIZE, FALSE, (stem + "_Sync").c_str()));
     }
+    /// From a sender bound to MEDIA, which that listener receives and answers.
+    void SendOnlyToMedia(const RawProcessor& media, uint8_t value) const
+    {
+        CInterProcessComm mediaSender;
+        ASSERT_TRUE(mediaSender.Init({.baseName = name, .modeBit = MODE_MEDIA}));
+        Bytes packet{value};
+        auto sent = InBackground([&] { return mediaSender.Send(PatienceMs, packet); });
+        EXPECT_EQ(media.Receive(1), Bytes{value});
+        media.Acknowledge();
+        EXPECT_TRUE(sent.get());
+    }
 
     const std::string name = OwnChannelName();
     const std::string stem = "Global\\" + name;
@@ -159,13 +170,7 @@ TEST_F(Channel, WaitsForEveryListenerOfItsMode)
     EXPECT_TRUE(toBoth.get());
     EXPECT_FALSE(IsSet(plain.read) || IsSet(media.read));
 
-    CInterProcessComm mediaSender;
-    ASSERT_TRUE(mediaSender.Init({.baseName = name, .modeBit = MODE_MEDIA}));
-    Bytes packet{2};
-    auto toMedia = InBackground([&] { return mediaSender.Send(PatienceMs, packet); });
-    EXPECT_EQ(media.Receive(1), Bytes{2});
-    media.Acknowledge();
-    EXPECT_TRUE(toMedia.get());
+    SendOnlyToMedia(media, 2);
     EXPECT_FALSE(IsSet(plain.ready));
 }
 
@@ -231,13 +236,7 @@ TEST_F(Channel, AListenerThatDoesNotAnswerHoldsNothingBackFromAnother)
     EXPECT_EQ(media.Receive(1), Bytes{3});
     media.Acknowledge();
     EXPECT_FALSE(toBoth.get());
-    CInterProcessComm mediaSender;
-    ASSERT_TRUE(mediaSender.Init({.baseName = name, .modeBit = MODE_MEDIA}));
-    Bytes packet{4};
-    auto toMedia = InBackground([&] { return mediaSender.Send(PatienceMs, packet); });
-    EXPECT_EQ(media.Receive(1), Bytes{4});
-    media.Acknowledge();
-    EXPECT_TRUE(toMedia.get());
+    SendOnlyToMedia(media, 4);
     EXPECT_FALSE(IsSet(plain.ready));
 }
 
