@@ -232,8 +232,14 @@ void CInterProcessComm::UpdatePeer(const std::string& peerName, std::string_view
         if (gone == m_peers.end())
             return;
         // This handle may be all that keeps the event, and a request that a sender left in it, for a listener that
-        // starts in the gone one's place.
-        ResetEvent(gone->second.readyEvent.get());
+        // starts in the gone one's place. Another sender may have found that listener and woken it already, so the
+        // request is withdrawn only between exchanges.
+        const DWORD lock = WaitForSingleObject(m_syncMutex.get(), 0);
+        if (lock == WAIT_OBJECT_0 || lock == WAIT_ABANDONED)
+        {
+            ResetEvent(gone->second.readyEvent.get());
+            ReleaseMutex(m_syncMutex.get());
+        }
         m_peers.erase(gone);
     }
     else if (!m_peers.contains(peerName))

@@ -214,8 +214,26 @@ TEST_F(Channel, AListenerThatStartsIsNotWokenForAnEndedExchange)
     SetEvent(RawEvent(stem + "_Ready").get());
     restarted.reset();
     EXPECT_FALSE(Send(PatienceMs, {3}));
-    const RawProcessor last;
-    EXPECT_FALSE(IsSet(last.ready));
+    std::optional<RawProcessor> last(std::in_place);
+    EXPECT_FALSE(IsSet(last->ready));
+
+    // Gone while another sender's exchange, which may have woken a listener in its place, is under way.
+    EXPECT_FALSE(Send(0, {4}));
+    last.reset();
+    const KernelHandle mutex = OpenSyncMutex();
+    std::promise<void> woken, ended;
+    std::thread other([&] {
+        WaitForSingleObject(mutex.get(), INFINITE);
+        SetEvent(RawEvent(stem + "_Ready").get());
+        woken.set_value();
+        ended.get_future().wait();
+        ReleaseMutex(mutex.get());
+    });
+    woken.get_future().wait();
+    EXPECT_FALSE(Send(PatienceMs, {5}));
+    EXPECT_TRUE(IsSet(RawEvent(stem + "_Ready")));
+    ended.set_value();
+    other.join();
 }
 
 TEST_F(Channel, AListenerThatDoesNotAnswerHoldsNothingBackFromAnother)
