@@ -68,7 +68,8 @@ bool CKorvaFXImpl::Preset_GetProperty(uint32_t id, void* data, uint32_t capacity
 {
     ReadActiveModes();
     const CUltoAudioRegistryPreset* key = OpenPresetKey(ResolveNegative(output, sound));
-    return key && ReadProperty(*key, id, data, capacity, size);
+    // Without a size pointer the answer is false, as from GetProperty, though the value has been delivered.
+    return key && ReadProperty(*key, id, data, capacity, size) && size != nullptr;
 }
 
 bool CKorvaFXImpl::EnsureRuntimeDataOpen()

@@ -2,6 +2,8 @@
 #include "presets/formats/WholeFile.h"
 #include "support/DebugOutputCapture.h"
 
+#include <algorithm>
+
 using namespace testing;
 
 namespace
@@ -190,6 +192,13 @@ TEST_F(StoredPresets, OnlyActivatingCreatesAModeKey)
     EXPECT_TRUE(KorvaFX_Preset_GetProperty(render, 3, nullptr, 0, &size, 0, 5));
     EXPECT_EQ(size, 2u);
     EXPECT_FALSE(KorvaFX_Preset_GetProperty(render, 3, buffer, 1, &size, 0, 5));
+
+    char whole[2] = {};
+    EXPECT_TRUE(KorvaFX_Preset_GetProperty(render, 3, whole, 2, &size, 0, 5));
+    EXPECT_EQ(std::string(whole, 2), "ab");
+    std::ranges::fill(whole, 0);
+    EXPECT_FALSE(KorvaFX_Preset_GetProperty(render, 3, whole, 2, nullptr, 0, 5));
+    EXPECT_EQ(std::string(whole, 2), "ab");
 }
 
 TEST_F(StoredPresets, AWholePresetIsTheUsersValuesOverTheDefaultsWithoutSubPresets)
