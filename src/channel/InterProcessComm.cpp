@@ -119,12 +119,17 @@ bool CInterProcessComm::Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet)
         return false;
 
     const ULONGLONG timeoutMs = m_peers.size() * ULONGLONG{timeoutPerPeerMs};
+    DWORD locked = LockIfQuiet();
+    const bool quiet = locked != WAIT_TIMEOUT;
     // Another sender holds the mutex for one exchange, which takes no longer than ours: a peer's time-out to spare.
-    const bool quiet = LockIfQuiet();
-    if (!quiet && !WaitUntil(m_syncMutex.get(), GetTickCount64() + timeoutMs + timeoutPerPeerMs))
+    if (!quiet)
+        locked = WaitForSingleObject(m_syncMutex.get(), TimeLeft(GetTickCount64() + timeoutMs + timeoutPerPeerMs));
+    if (!WaitSucceeded(locked))
         return false;
     const UniqueHandle<HANDLE, ReleaseMutex> lock(m_syncMutex.get());
 
+    if (locked == WAIT_ABANDONED)
+        SettleAbandonedExchange(GetTickCount64() + timeoutMs);
     // A late answer to an earlier packet must not pass for an answer to this one.
     if (!quiet)
         ResetReadEvents();
@@ -134,7 +139,7 @@ bool CInterProcessComm::Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet)
     return false;
 }
 
-bool CInterProcessComm::LockIfQuiet() const
+DWORD CInterProcessComm::LockIfQuiet() const
 {
     // A wait for any of several objects takes the first that is signalled, so the mutex goes last.
     std::vector<HANDLE> objects;
@@ -144,7 +149,17 @@ bool CInterProcessComm::LockIfQuiet() const
     objects.push_back(m_syncMutex.get());
 
     const DWORD result = WaitForMultipleObjects(mutexIndex + 1, objects.data(), FALSE, 0);
-    return result == WAIT_OBJECT_0 + mutexIndex || result == WAIT_ABANDONED_0 + mutexIndex;
+    if (result == WAIT_OBJECT_0 + mutexIndex)
+        return WAIT_OBJECT_0;
+    return result == WAIT_ABANDONED_0 + mutexIndex ? WAIT_ABANDONED : WAIT_TIMEOUT;
+}
+
+void CInterProcessComm::SettleAbandonedExchange(ULONGLONG deadline) const
+{
+    // A listener that is answering the dead sender's packet now would reset the ready event that this exchange sets,
+    // and its answer would pass for the answer to this packet. What is not taken in time is withdrawn.
+    if (!AwaitAnswers(deadline))
+        WithdrawRequests();
 }
 
 void CInterProcessComm::ResetReadEvents() const

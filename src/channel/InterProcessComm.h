@@ -97,7 +97,10 @@ private:
     void UpdatePeer(const std::string& peerName, std::string_view peerMode);
 
     /// The usual start of an exchange, in one system call: takes the mutex if it is free and no read event is set.
-    bool LockIfQuiet() const;
+    /// Gives the wait's result when it took the mutex, and WAIT_TIMEOUT when it did not.
+    DWORD LockIfQuiet() const;
+    /// Lets the listeners that a sender woke before it died finish with its packet.
+    void SettleAbandonedExchange(ULONGLONG deadline) const;
     void ResetReadEvents() const;
     bool Exchange(std::span<uint8_t> packet, ULONGLONG deadline);
     bool WakePeersAndAwaitSignals(ULONGLONG deadline) const;

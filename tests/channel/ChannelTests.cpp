@@ -334,6 +334,28 @@ TEST_F(Channel, KeepsOtherSendersOutButTakesOverAnAbandonedMutex)
     EXPECT_EQ(WaitForSingleObject(mutex.get(), PatienceMs), WAIT_OBJECT_0);
 }
 
+TEST_F(Channel, TheNextSenderLetsAListenerFinishWithThePacketOfOneThatDied)
+{
+    const RawProcessor processor;
+    // It has written its packet and woken the listener when it dies, with the mutex.
+    std::thread dying([&] {
+        const KernelHandle mutex = OpenSyncMutex();
+        WaitForSingleObject(mutex.get(), INFINITE);
+        processor.memory.bytes[1] = 1;
+        SetEvent(processor.ready.get());
+    });
+    dying.join();
+    ASSERT_TRUE(processor.AwaitWake());
+
+    auto next = InBackground([&] { return Send(PatienceMs, {2}); });
+    EXPECT_EQ(next.wait_for(std::chrono::milliseconds(BrieflyMs)), std::future_status::timeout);
+    EXPECT_EQ(processor.Read(1), Bytes{1});
+    processor.Acknowledge();
+    EXPECT_EQ(processor.Receive(1), Bytes{2});
+    processor.Acknowledge();
+    EXPECT_TRUE(next.get());
+}
+
 TEST_F(Channel, RefusesWhatDoesNotFit)
 {
     const RawProcessor processor;
