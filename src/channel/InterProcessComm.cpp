@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ranges>
+#include <utility>
 
 namespace
 {
@@ -105,6 +106,7 @@ void CInterProcessComm::Close()
     m_buffer = {};
     m_view.reset();
     m_peers.clear();
+    m_exchangeAbandoned = false;
 }
 
 bool CInterProcessComm::Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet)
@@ -128,7 +130,8 @@ bool CInterProcessComm::Send(DWORD timeoutPerPeerMs, std::span<uint8_t> packet)
         return false;
     const UniqueHandle<HANDLE, ReleaseMutex> lock(m_syncMutex.get());
 
-    if (locked == WAIT_ABANDONED)
+    // Found by this exchange or by a look for gone listeners before it.
+    if (std::exchange(m_exchangeAbandoned, false) || locked == WAIT_ABANDONED)
         SettleAbandonedExchange(GetTickCount64() + timeoutMs);
     // A late answer to an earlier packet must not pass for an answer to this one.
     if (!quiet)
@@ -254,6 +257,7 @@ void CInterProcessComm::UpdatePeer(const std::string& peerName, std::string_view
         {
             ResetEvent(gone->second.readyEvent.get());
             ReleaseMutex(m_syncMutex.get());
+            m_exchangeAbandoned |= lock == WAIT_ABANDONED;
         }
         m_peers.erase(gone);
     }

@@ -129,4 +129,7 @@ private:
     KernelHandle m_listenerThread;
     /// By the name of their discovery event.
     std::map<std::string, Peer> m_peers;
+    /// Whether the mutex was found abandoned by a sender that died in its exchange, until the next exchange has let
+    /// the listeners finish with it.
+    bool m_exchangeAbandoned = false;
 };

@@ -338,22 +338,39 @@ TEST_F(Channel, TheNextSenderLetsAListenerFinishWithThePacketOfOneThatDied)
 {
     const RawProcessor processor;
     // It has written its packet and woken the listener when it dies, with the mutex.
-    std::thread dying([&] {
-        const KernelHandle mutex = OpenSyncMutex();
-        WaitForSingleObject(mutex.get(), INFINITE);
-        processor.memory.bytes[1] = 1;
-        SetEvent(processor.ready.get());
-    });
-    dying.join();
-    ASSERT_TRUE(processor.AwaitWake());
+    const auto dieInAnExchange = [&](uint8_t value) {
+        std::thread([&] {
+            const KernelHandle mutex = OpenSyncMutex();
+            WaitForSingleObject(mutex.get(), INFINITE);
+            processor.memory.bytes[1] = value;
+            SetEvent(processor.ready.get());
+        }).join();
+        ASSERT_TRUE(processor.AwaitWake());
+    };
+    const auto sendAfterTheDeadOne = [&](uint8_t dead, uint8_t value) {
+        SCOPED_TRACE(int{value});
+        auto next = InBackground([&] { return Send(PatienceMs, {value}); });
+        EXPECT_EQ(next.wait_for(std::chrono::milliseconds(BrieflyMs)), std::future_status::timeout);
+        EXPECT_EQ(processor.Read(1), Bytes{dead});
+        processor.Acknowledge();
+        EXPECT_EQ(processor.Receive(1), Bytes{value});
+        processor.Acknowledge();
+        EXPECT_TRUE(next.get());
+    };
+    dieInAnExchange(1);
+    sendAfterTheDeadOne(1, 2);
 
-    auto next = InBackground([&] { return Send(PatienceMs, {2}); });
-    EXPECT_EQ(next.wait_for(std::chrono::milliseconds(BrieflyMs)), std::future_status::timeout);
-    EXPECT_EQ(processor.Read(1), Bytes{1});
+    // Also when the mutex is taken over by the next sender's look for listeners that have gone.
+    auto media = std::make_unique<RawProcessor>("_MEDIA");
+    auto both = InBackground([&] { return Send(PatienceMs, {3}); });
+    EXPECT_EQ(processor.Receive(1), Bytes{3});
+    EXPECT_EQ(media->Receive(1), Bytes{3});
     processor.Acknowledge();
-    EXPECT_EQ(processor.Receive(1), Bytes{2});
-    processor.Acknowledge();
-    EXPECT_TRUE(next.get());
+    media->Acknowledge();
+    EXPECT_TRUE(both.get());
+    dieInAnExchange(4);
+    media.reset();
+    sendAfterTheDeadOne(4, 5);
 }
 
 TEST_F(Channel, RefusesWhatDoesNotFit)
