@@ -148,6 +148,13 @@ bool StartPallonPanel()
     return Start(InProgramFiles(R"(\Pallon Logic Audio Panel\PallonAudioPanel_Brask.exe)"));
 }
 
+/// The panel that the vendor installs for the product.
+Path VendorPanelProgram(EOemId oem, ECodecVendorId codecVendor)
+{
+    return Append(GetVendorPanelFolder(oem, codecVendor),
+                  Is64BitProcessor() ? "UltoAudioControl64.exe" : "UltoAudioControl.exe");
+}
+
 bool LaunchForBrask(ECodecVendorId codecVendor)
 {
     switch (codecVendor)
@@ -178,7 +185,7 @@ bool LaunchVendorControlPanel(EOemId oem, ECodecVendorId codecVendor)
 
     if (const Path command = ConfiguredCommand())
         return Start(InstalledProgram(*command)) || WakeSarvoPanel();
-    const Path path = GetControlPanelPath(oem, codecVendor);
+    const Path path = VendorPanelProgram(oem, codecVendor);
     return path && (Start(path) || WakeSarvoPanel());
 }
 
@@ -186,8 +193,7 @@ std::optional<std::string> GetControlPanelPath(EOemId oem, ECodecVendorId codecV
 {
     if (Path command = oem == EOemId::Brask ? Path() : ConfiguredCommand())
         return command;
-    return Append(GetVendorPanelFolder(oem, codecVendor),
-                  Is64BitProcessor() ? "UltoAudioControl64.exe" : "UltoAudioControl.exe");
+    return VendorPanelProgram(oem, codecVendor);
 }
 
 std::optional<std::string> GetControlPanelFolder()
