@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -30,16 +31,22 @@ bool Underflows(std::string_view number, std::string_view exponentMarks)
     return number[number.find_first_not_of('0')] == '.';
 }
 
-double LeadingMagnitude(std::string_view text)
+/// The number without a sign that the text begins with; none when nothing there converts.
+std::optional<double> LeadingMagnitude(std::string_view text)
 {
+    // The "0" of a "0x" that no hexadecimal digit follows is a number of its own.
     const bool hex = text.starts_with("0x") || text.starts_with("0X");
     text.remove_prefix(hex ? 2 : 0);
+    const std::optional<double> none = hex ? std::optional(0.0) : std::nullopt;
+    // `from_chars` would take a second sign.
     if (text.starts_with('-'))
-        return 0;
+        return none;
 
     double magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
                                               hex ? std::chars_format::hex : std::chars_format::general);
+    if (error == std::errc::invalid_argument)
+        return none;
     if (error == std::errc::result_out_of_range)
         return Underflows({text.data(), end}, hex ? "pP" : "eE") ? 0 : HUGE_VAL;
     return magnitude;
@@ -104,8 +111,11 @@ double LeadingDouble(std::string_view text)
 {
     text = Trim(text);
     const bool negative = text.starts_with('-');
-    const double magnitude = LeadingMagnitude(text.substr(negative || text.starts_with('+') ? 1 : 0));
-    return negative ? -magnitude : magnitude;
+    const std::optional<double> magnitude = LeadingMagnitude(text.substr(negative || text.starts_with('+') ? 1 : 0));
+    // A sign without a number is no "-0".
+    if (!magnitude)
+        return 0;
+    return negative ? -*magnitude : *magnitude;
 }
 
 std::string FormatDouble(double value)

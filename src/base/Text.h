@@ -31,7 +31,8 @@ std::string_view Trim(std::string_view text);
 /// The decimal number that the text begins with, after white space and a sign; 0 when there is none. Saturates.
 int LeadingInt(std::string_view text);
 
-/// `atof`, with a full stop whatever the locale: the number that the text begins with, or 0 when there is none.
+/// `atof`, with a full stop whatever the locale: the number that the text begins with, or +0 when there is none,
+/// whatever sign stands before it.
 double LeadingDouble(std::string_view text);
 
 /// "%g", with a full stop whatever the locale.

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <clocale>
+#include <cmath>
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -62,6 +63,23 @@ TEST_F(XmlPresets, AnyWhiteSpaceSeparatesValues)
 {
     EXPECT_EQ(Read("UXAD", "\r\n\t3dB  *\r\n\t*\t*5\n\t-2e1\n"), (Params{{44, 3.0}, {41, 0.0}, {43, -20.0}}));
     EXPECT_EQ(Read("UXAD", ""), Params{});
+}
+
+TEST_F(XmlPresets, ASignWithoutANumberGivesPlusZero)
+{
+    // -0.0 == 0.0, so the sign bit is compared as well: it would reach the blobs, and the CSV would print "-0".
+    const auto expectValue = [this](const char* token, double expected) {
+        const Params params = Read("UXAD", token);
+        ASSERT_EQ(params.size(), 1u) << token;
+        EXPECT_EQ(params[0].dValue, expected) << token;
+        EXPECT_EQ(std::signbit(params[0].dValue), std::signbit(expected)) << token;
+    };
+    for (const char* nothingConverts : {"-abc", "-", "--1", "-+1", "+-1", "-.", "-e5", "-.e1", "-x1", "abc"})
+        expectValue(nothingConverts, 0.0);
+    for (const char* negativeZero : {"-0", "-0.0", "-.0", "-0e", "-0x", "-0xz", "-1e-999"})
+        expectValue(negativeZero, -0.0);
+    expectValue("-2.5dB", -2.5);
+    expectValue("-0x1p1", -2.0);
 }
 
 TEST_F(XmlPresets, OnlyAShortRenderListLosesItsSurplusValue)
