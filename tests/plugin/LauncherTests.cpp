@@ -22,6 +22,15 @@ constexpr const char* SarvoKey = R"(SOFTWARE\Sarvo\Audio\GUI_INFORMATION)";
 constexpr const char* GemmitKey = R"(SOFTWARE\Gemmit\Audio\Control Panel\Open)";
 constexpr const char* SarvoTitle = "Sarvo HD Audio CPL for Vista";
 
+/// The paths that the launcher asked to be looked up on disk. Each is answered as an existing file.
+std::vector<std::string> lookUps;
+
+std::optional<std::string> RecordLookUp(std::string_view path)
+{
+    lookUps.emplace_back(path);
+    return std::string(path);
+}
+
 std::string WindowsFolder()
 {
     char folder[MAX_PATH];
@@ -183,6 +192,61 @@ TEST_F(Launcher, WakesTheSarvoPanelWhenNothingStarts)
     EXPECT_TRUE(LaunchVendorControlPanel(Brask, Sarvo));
     ExpectLaunch(Orvik, Sarvo, Install(R"(\Sarvo\UltoAudioControl64.exe)"));
     EXPECT_THAT(m_listener.wakeUps, ElementsAre(Pair(2u, 0), Pair(2u, 0)));
+}
+
+TEST_F(Launcher, JudgesTheConfiguredCommandAsTextBeforeItLooksAtADisk)
+{
+    const std::string program = m_programFiles + R"(\Own Panel\Panel.exe)";
+    char shortFolder[MAX_PATH] = "";
+    ASSERT_NE(GetShortPathNameA(m_programFiles.c_str(), shortFolder, MAX_PATH), 0u);
+    const std::string shortProgram = shortFolder + std::string(R"(\Panel.exe)");
+    ASSERT_NE(shortProgram, m_programFiles + R"(\Panel.exe)");
+    const std::string outsideName = std::filesystem::path(m_outside).filename().string();
+
+    const struct
+    {
+        std::string command;
+        /// Empty where nothing may be looked up.
+        std::string lookedUp;
+    } cases[] = {
+        {program, program},
+        {'"' + program + '"', program},
+        {std::filesystem::path(program).generic_string(), program},
+        {m_programFiles + R"(\Other\..\Own Panel\.\Panel.exe)", program},
+        {shortProgram, shortProgram},
+        {R"(\\server\share\Panel.exe)", ""},
+        {"//server/share/Panel.exe", ""},
+        {R"(\\?\UNC\server\share\Panel.exe)", ""},
+        {R"(\\?\)" + program, ""},
+        {R"(\\.\)" + program, ""},
+        {"Z:" + program.substr(2), ""},
+        {m_programFiles + R"(\..\)" + outsideName + R"(\Panel.exe)", ""},
+        {m_outside + R"(\Panel.exe)", ""},
+        {m_programFiles, ""},
+        {m_programFiles + '\\', ""},
+        {m_programFiles + "/.", ""},
+        {"Panel.exe", ""},
+        {R"(Own Panel\Panel.exe)", ""},
+        {R"(..\Own Panel\Panel.exe)", ""},
+        {program.substr(2), ""},
+        {program.substr(0, 2) + program.substr(3), ""},
+        {'"' + program, ""},
+    };
+    for (const auto& [command, expected] : cases)
+    {
+        lookUps.clear();
+        const std::optional<std::string> found = InstalledProgram(command, RecordLookUp);
+        if (expected.empty())
+        {
+            EXPECT_EQ(found, std::nullopt) << command;
+            EXPECT_THAT(lookUps, IsEmpty()) << command;
+        }
+        else
+        {
+            EXPECT_EQ(found, expected) << command;
+            EXPECT_THAT(lookUps, ElementsAre(expected)) << command;
+        }
+    }
 }
 
 TEST_F(Launcher, StartsTheConfiguredCommandOnlyFromAProgramFilesFolder)

@@ -6,6 +6,8 @@
 #include "base/Text.h"
 #include "catalog/KeyPaths.h"
 
+#include <algorithm>
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -50,41 +52,37 @@ Path InProgramFiles(std::string_view tail)
     return Append(folder, tail);
 }
 
-/// The folders that only an administrator can write to, in the long form that a file's path is given in.
+/// The folders that only an administrator can write to, each in its long form and in its short one, without a closing
+/// backslash.
 std::vector<std::string> ProgramFilesFolders()
 {
     std::vector<std::string> folders;
     for (const int id : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86})
     {
-        char folder[MAX_PATH], existing[MAX_PATH];
+        char folder[MAX_PATH];
         if (!SHGetSpecialFolderPathA(nullptr, folder, id, FALSE))
             continue;
-        const DWORD length = GetLongPathNameA(folder, existing, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH)
-            continue;
-        std::string_view path(existing, length);
-        if (path.ends_with('\\'))
-            path.remove_suffix(1);
-        folders.emplace_back(path);
+        for (const auto form : {GetLongPathNameA, GetShortPathNameA})
+        {
+            char named[MAX_PATH];
+            const DWORD length = form(folder, named, MAX_PATH);
+            if (length == 0 || length >= MAX_PATH)
+                continue;
+            std::string_view path(named, length);
+            if (path.ends_with('\\'))
+                path.remove_suffix(1);
+            folders.emplace_back(path);
+        }
     }
     return folders;
 }
 
-/// Anyone may write the product's key, so its command is started only when it names a file inside a program-files
-/// folder.
-Path InstalledProgram(std::string_view command)
+bool IsInsideOneOf(std::string_view path, const std::vector<std::string>& folders)
 {
-    if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
-        command = command.substr(1, command.size() - 2);
-    const Path file = ExistingFilePath(command);
-    if (!file)
-        return std::nullopt;
-
-    for (const std::string& folder : ProgramFilesFolders())
-        if (file->size() > folder.size() + 1 && (*file)[folder.size()] == '\\' &&
-            EqualsNoCase(std::string_view(*file).substr(0, folder.size()), folder))
-            return file;
-    return std::nullopt;
+    return std::ranges::any_of(folders, [path](std::string_view folder) {
+        return path.size() > folder.size() + 1 && path[folder.size()] == '\\' &&
+               EqualsNoCase(path.substr(0, folder.size()), folder);
+    });
 }
 
 Path ConfiguredCommand()
@@ -175,6 +173,19 @@ bool LaunchForBrask(ECodecVendorId codecVendor)
 } // namespace
 
 const uint32_t VendorControlPanelMessage = InitVendorControlPanelMessage();
+
+std::optional<std::string> InstalledProgram(std::string_view command, FileLookUp lookUp)
+{
+    if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
+        command = command.substr(1, command.size() - 2);
+
+    const std::vector<std::string> folders = ProgramFilesFolders();
+    const Path path = NormalisedFullPath(command);
+    if (!path || !IsInsideOneOf(*path, folders))
+        return std::nullopt;
+    Path file = lookUp(*path);
+    return file && IsInsideOneOf(*file, folders) ? file : std::nullopt;
+}
 
 bool LaunchVendorControlPanel(EOemId oem, ECodecVendorId codecVendor)
 {

@@ -3,6 +3,7 @@
 // Finds and opens the control panels of the sound-card vendors. A path that does not fit into 260 characters with its
 // terminator counts as not found: cut short, it would name another file.
 
+#include "base/FilePaths.h"
 #include "catalog/GuiVariants.h"
 
 #include <cstdint>
@@ -15,6 +16,15 @@ extern const uint32_t VendorControlPanelMessage;
 /// True when a program was started or woken. Nothing is shown or traced on failure. The configured command is started
 /// only when it names a file inside a program-files folder.
 bool LaunchVendorControlPanel(EOemId oem, ECodecVendorId codecVendor);
+
+/// Finds an existing file, and answers its full path with long names.
+using FileLookUp = std::optional<std::string> (*)(std::string_view path);
+
+/// The file that the configured command names, when it lies inside a program-files folder; its path may give that
+/// folder in its long form or in its short one. Anyone may write the command, so it is judged as text first: looking up
+/// a file on another machine would already hand that machine the user's network credentials. Only a path that passes is
+/// looked up, with `lookUp`.
+std::optional<std::string> InstalledProgram(std::string_view command, FileLookUp lookUp = ExistingFilePath);
 
 /// The product's own control panel: the configured command (never for Brask), or else the program in the vendor's
 /// folder.
