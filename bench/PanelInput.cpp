@@ -1,3 +1,4 @@
+#include "base/RegKey.h"
 #include "base/Text.h"
 #include "bench/Machine.h"
 #include "bench/Measurements.h"
@@ -24,8 +25,8 @@ constexpr int PixelsPerStep = 3;
 
 constexpr int Clicks = 200;
 constexpr double ClickTarget = 600;
-/// In R, for each parameter that a preset holds more than the simulator's.
-constexpr double AddedParameterTarget = 3;
+/// For each parameter that a preset holds more than the simulator's, against the least that copying it costs.
+constexpr double AddedParameterTarget = 1.25;
 
 struct ModeButton
 {
@@ -128,9 +129,69 @@ CUltoAudioPresetSet MakeFullPresetSet(const CUltoAudioPresetSet& presets)
     return full;
 }
 
-/// Clicks the buttons in turn, and answers the median time of a click and that of R.
-std::array<Seconds, 2> TimeClicks(const Machine& machine, Panel& panel, const CUltoAudioPresetSet& presets,
-                                  std::span<const ModeButton> buttons)
+/// The least that a click's copy of one parameter can cost: on each of two keys that hold every parameter, as the
+/// render processors' current keys do at full size, a read of the stored value and a write of another one.
+class ParameterCopyFloor
+{
+public:
+    explicit ParameterCopyFloor(std::span<const uint32_t> ids)
+    {
+        for (const uint32_t id : ids)
+            m_names.push_back(Format("Param%u", id));
+        for (const char* name : {"A", "B"})
+        {
+            m_keys.push_back(
+                RegKey::Create(HKEY_LOCAL_MACHINE, std::string(Folder) + '\\' + name, KEY_QUERY_VALUE | KEY_SET_VALUE));
+            for (const std::string& param : m_names)
+                Require(m_keys.back().WriteDouble(param.c_str(), 0), "The registry could not be written");
+        }
+    }
+
+    ~ParameterCopyFloor()
+    {
+        m_keys.clear();
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, Folder);
+    }
+
+    ParameterCopyFloor(const ParameterCopyFloor&) = delete;
+    ParameterCopyFloor& operator=(const ParameterCopyFloor&) = delete;
+
+    /// Copies every parameter in a row, one key after the other, as a click does: a call alone would also pay for
+    /// waking the registry's server, which the calls of a click share.
+    Seconds Time() const
+    {
+        const Seconds all = ::Time([this] {
+            for (const RegKey& key : m_keys)
+                for (const std::string& name : m_names)
+                    Copy(key, name.c_str());
+        });
+        return all / static_cast<double>(m_names.size());
+    }
+
+private:
+    static constexpr const char* Folder = R"(SOFTWARE\Korva Audio\UltoAudio\Benchmark)";
+
+    static void Copy(const RegKey& key, const char* name)
+    {
+        double value = 0;
+        DWORD size = sizeof value;
+        Require(RegQueryValueExA(key.Get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) ==
+                    ERROR_SUCCESS,
+                "The registry could not be read");
+        value = value == 0 ? 1 : 0;
+        Require(RegSetValueExA(key.Get(), name, 0, REG_BINARY, reinterpret_cast<const BYTE*>(&value), sizeof value) ==
+                    ERROR_SUCCESS,
+                "The registry could not be written");
+    }
+
+    std::vector<std::string> m_names;
+    std::vector<RegKey> m_keys;
+};
+
+/// Clicks the buttons in turn, and answers the median time of a click, that of R and that of each further floor.
+template <typename... Floors>
+auto TimeClicks(const Machine& machine, Panel& panel, const CUltoAudioPresetSet& presets,
+                std::span<const ModeButton> buttons, Floors&&... floors)
 {
     size_t clicks = 0;
     const auto click = [&] {
@@ -148,7 +209,8 @@ std::array<Seconds, 2> TimeClicks(const Machine& machine, Panel& panel, const CU
             Require(machine.simulator.Value(id) == preset.GetParam(id), "A preset did not reach the processor");
         return time;
     };
-    return MediansInTurn(Clicks, click, [&] { return machine.TimeRegistryRead(); });
+    return MediansInTurn(
+        Clicks, click, [&] { return machine.TimeRegistryRead(); }, floors...);
 }
 
 } // namespace
@@ -200,17 +262,17 @@ void MeasureFullPresetClick()
     const size_t fewer = simulatorPresets.Find(InstalledOutput, SOUND_MUSIC)->GetParamCount();
     const size_t all = fullPresets.Find(InstalledOutput, SOUND_MUSIC)->GetParamCount();
 
+    const ParameterCopyFloor copyFloor(fullPresets.Find(InstalledOutput, SOUND_MUSIC)->m_ParamIDs);
+
     // Each on a machine of its own, since both are installed under the same names.
     const auto timeOn = [&](const CUltoAudioPresetSet& presets) {
         const Machine machine;
         machine.RegisterDefaultPresets(presets);
         Panel panel;
-        return TimeClicks(machine, panel, presets, TwoModeButtons);
+        return TimeClicks(machine, panel, presets, TwoModeButtons, [&] { return copyFloor.Time(); });
     };
-    const auto [fewerTime, fewerFloor] = timeOn(simulatorPresets);
-    const auto [allTime, allFloor] = timeOn(fullPresets);
-    const double fewerRatio = fewerTime / fewerFloor;
-    const double allRatio = allTime / allFloor;
+    const auto [fewerTime, fewerFloor, fewerCopyFloor] = timeOn(simulatorPresets);
+    const auto [allTime, allFloor, allCopyFloor] = timeOn(fullPresets);
 
     const auto printClick = [](const std::string& work, Seconds time, Seconds floor) {
         PrintRow({.work = work,
@@ -220,11 +282,16 @@ void MeasureFullPresetClick()
     };
     printClick(Format("a click between movies and music, on presets of %zu parameters", fewer), fewerTime, fewerFloor);
     printClick(Format("the same, on presets of all %zu parameters of the render processors", all), allTime, allFloor);
-    const double perParameter = (allRatio - fewerRatio) / static_cast<double>(all - fewer);
-    PrintRow({.work = Format("of that, each of the %zu parameters more", all - fewer),
-              .measured = FormatTime((allTime - fewerTime) / static_cast<double>(all - fewer)),
-              .floor = "R, one registry read",
-              .ratio = Format("%.2f R", perParameter),
-              .target = Format("%.0f R", AddedParameterTarget),
-              .met = perParameter <= AddedParameterTarget});
+
+    // Each run against its own floor, so that whatever else the machine does between the two runs cancels out.
+    const double added = static_cast<double>(all - fewer);
+    const double perParameter = (allTime / allCopyFloor - fewerTime / fewerCopyFloor) / added;
+    PrintRow(
+        {.work = Format("of that, each of the %zu parameters more", all - fewer),
+         .measured = FormatTime((allTime - fewerTime) / added),
+         .floor = FormatTime(allCopyFloor) +
+                  Format(": the stored value read and the new one written, on each of two keys of %zu values", all),
+         .ratio = Format("%.2f x", perParameter),
+         .target = Format("%.2f x", AddedParameterTarget),
+         .met = perParameter <= AddedParameterTarget});
 }
