@@ -156,8 +156,8 @@ public:
     ParameterCopyFloor(const ParameterCopyFloor&) = delete;
     ParameterCopyFloor& operator=(const ParameterCopyFloor&) = delete;
 
-    /// Copies every parameter in a row, one key after the other, as a click does: a call alone would also pay for
-    /// waking the registry's server, which the calls of a click share.
+    /// Copies every parameter in a row, one key after the other, as a click does. Timed alone, the four calls cost more
+    /// than a click pays for them, most likely for waking the registry's server, which the calls of a click share.
     Seconds Time() const
     {
         const Seconds all = ::Time([this] {
