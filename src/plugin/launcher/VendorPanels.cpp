@@ -179,9 +179,11 @@ std::optional<std::string> InstalledProgram(std::string_view command, FileLookUp
     if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
         command = command.substr(1, command.size() - 2);
 
-    const std::vector<std::string> folders = ProgramFilesFolders();
     const Path path = NormalisedFullPath(command);
-    if (!path || !IsInsideOneOf(*path, folders))
+    if (!path)
+        return std::nullopt;
+    const std::vector<std::string> folders = ProgramFilesFolders();
+    if (!IsInsideOneOf(*path, folders))
         return std::nullopt;
     Path file = lookUp(*path);
     return file && IsInsideOneOf(*file, folders) ? file : std::nullopt;
