@@ -260,9 +260,10 @@ void MeasureFullPresetClick()
     const CUltoAudioPresetSet simulatorPresets = MakeDefaultPresetSet();
     const CUltoAudioPresetSet fullPresets = MakeFullPresetSet(simulatorPresets);
     const size_t fewer = simulatorPresets.Find(InstalledOutput, SOUND_MUSIC)->GetParamCount();
-    const size_t all = fullPresets.Find(InstalledOutput, SOUND_MUSIC)->GetParamCount();
+    const std::vector<uint32_t>& allIDs = fullPresets.Find(InstalledOutput, SOUND_MUSIC)->m_ParamIDs;
+    const size_t all = allIDs.size();
 
-    const ParameterCopyFloor copyFloor(fullPresets.Find(InstalledOutput, SOUND_MUSIC)->m_ParamIDs);
+    const ParameterCopyFloor copyFloor(allIDs);
 
     // Each on a machine of its own, since both are installed under the same names.
     const auto timeOn = [&](const CUltoAudioPresetSet& presets) {
